@@ -1,0 +1,37 @@
+# Helpers that keep each folder's CMakeLists.txt to a few lines.
+
+add_library(hearts_warnings INTERFACE)
+target_compile_options(hearts_warnings INTERFACE -Wall -Wextra -Wpedantic
+  $<$<BOOL:${HEARTS_WARNINGS_AS_ERRORS}>:-Werror>)
+
+if(HEARTS_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Where the program finds its assets when none sit beside the executable.
+set(HEARTS_SOURCE_ASSETS_DIR "${PROJECT_SOURCE_DIR}/assets")
+
+# hearts_add_library(NAME SOURCES ... DEPS ...)
+function(hearts_add_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE hearts_warnings)
+endfunction()
+
+# hearts_add_executable(NAME SOURCES ... DEPS ...)
+function(hearts_add_executable name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} hearts_warnings)
+endfunction()
+
+# hearts_add_tests(NAME SOURCES ... DEPS ...): one GoogleTest executable,
+# every test registered with CTest and run in a fresh data folder.
+function(hearts_add_tests name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} hearts_test_support hearts_warnings)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+endfunction()

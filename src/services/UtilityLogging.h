@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The conditional logger every logging class uses. Gated lines are written
+// only while GlobalSettings::ALLOW_DEBUG_LOGS and the owner's flag are both on;
+// warnings are always written.
+namespace Utility {
+
+// One per logging class: whether its lines are wanted and the label in front of them.
+struct ConditionalDebug {
+    bool enableDebug = false;
+    // May be null: the line then carries no prefix at all.
+    const char* systemName = nullptr;
+
+    constexpr ConditionalDebug(bool enabled, const char* name)
+        : enableDebug(enabled), systemName(name) {}
+};
+
+void ConditionalDebugLog(const ConditionalDebug& record, std::string_view message);
+void ConditionalDebugLog(bool condition, std::string_view message);
+void ConditionalDebugLog(bool condition, const char* system, std::string_view message);
+
+void ConditionalDebugError(const ConditionalDebug& record, std::string_view message);
+void ConditionalDebugError(bool condition, std::string_view message);
+void ConditionalDebugError(bool condition, const char* system, std::string_view message);
+
+void DebugWarning(std::string_view message);
+void DebugWarning(std::string_view system, std::string_view message);
+// Warns with the message when the expected condition does not hold.
+void ConditionalDebugWarning(bool expectedCondition_noWarning, std::string_view message);
+
+// The text form messages use for booleans: "True" or "False".
+const char* BoolText(bool value);
+
+}  // namespace Utility

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/EventCallback.h"
+#include "engine/events/IEventInfo.h"
+
+// The process-wide publish/subscribe bus, keyed by event name (EventsIDs).
+// - Callbacks of a name run synchronously, in subscription order, inside DispatchEvent.
+// - A dispatch keeps the list it started with: subscribing, unsubscribing or
+//   clearing from inside a callback changes only later dispatches. A receiver
+//   destroyed while still pending in a running dispatch would still be called,
+//   so objects unsubscribe and are destroyed outside the dispatches that name them.
+// - An exception from a callback leaves DispatchEvent; the callbacks after it do not run.
+// - Main thread only; no locks.
+class EventSystemHandler {
+public:
+    // The single bus, created on first use and never destroyed, so listeners may
+    // unsubscribe from their destructors even while the program exits.
+    static EventSystemHandler& Instance();
+
+    EventSystemHandler(const EventSystemHandler&) = delete;
+    EventSystemHandler& operator=(const EventSystemHandler&) = delete;
+
+    // Appends callback to the name's list; the same callback twice runs twice.
+    void SubscribeToEvent(std::string_view eventName, EventCallback callback);
+    // Removes the last callback equal to this one (same receiver, same method).
+    // An unknown name is left alone: no entry is created for it.
+    void UnsubscribeToEvent(std::string_view eventName, EventCallback callback);
+    // Runs the name's callbacks with sender (the announcing object) and eventInfo
+    // (may be null). A name nobody subscribed to is ignored.
+    void DispatchEvent(std::string_view eventName, const void* sender,
+                       const IEventInfo* eventInfo = nullptr);
+    // Forgets every subscription, at the end of a match.
+    void CleanAllEvents();
+
+private:
+    EventSystemHandler() = default;
+
+    // Lets the map be searched with a string_view, without building a string per dispatch.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+
+    // An entry exists from the first subscription on, even once its list is empty.
+    std::unordered_map<std::string, std::vector<EventCallback>, NameHash, std::equal_to<>>
+        eventsDelegates;
+};

@@ -1,0 +1,7 @@
+#include "cards/EngineRandom.h"
+
+#include "platform/core/Random.h"
+
+int EngineRandom::NextInt(int min, int max) {
+    return platform::Random::Range(min, max);
+}

@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include "cards/CardColor.h"
+#include "cards/Rank.h"
+#include "cards/Suit.h"
+
+// The values are stored and compared, so they are pinned here.
+TEST(CardEnums, NamesMatchTheEnumeratorsAndValues) {
+    const char* rankNames[] = {"Two",  "Three", "Four", "Five",  "Six",  "Seven", "Eight",
+                               "Nine", "Ten",   "Jack", "Queen", "King", "Ace"};
+    for (int value = 0; value < 13; ++value) {
+        SCOPED_TRACE(value);
+        EXPECT_STREQ(RankName(static_cast<Rank>(value)), rankNames[value]);
+    }
+    EXPECT_EQ(static_cast<int>(Rank::Ace), 12);
+
+    const char* suitNames[] = {"Clubs", "Diamonds", "Spades", "Hearts"};
+    for (int value = 0; value < 4; ++value) {
+        SCOPED_TRACE(value);
+        EXPECT_STREQ(SuitName(static_cast<Suit>(value)), suitNames[value]);
+    }
+
+    EXPECT_STREQ(CardColorName(static_cast<CardColor>(0)), "Red");
+    EXPECT_STREQ(CardColorName(static_cast<CardColor>(1)), "Black");
+}
+
+TEST(CardEnums, OutOfRangeValuesHaveEmptyNames) {
+    EXPECT_STREQ(RankName(static_cast<Rank>(13)), "");
+    EXPECT_STREQ(SuitName(static_cast<Suit>(4)), "");
+    EXPECT_STREQ(CardColorName(static_cast<CardColor>(2)), "");
+}

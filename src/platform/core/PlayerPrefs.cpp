@@ -1,0 +1,188 @@
+#include "platform/core/PlayerPrefs.h"
+
+#include <filesystem>
+#include <limits>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <variant>
+
+#include "platform/core/DataFolder.h"
+#include "platform/core/Files.h"
+#include "platform/core/Log.h"
+
+namespace platform {
+
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+using Values = std::map<std::string, Value, std::less<>>;
+
+// The file keeps one section per type: {"int": {...}, "float": {...}, "string": {...}}.
+constexpr const char* kIntSection = "int";
+constexpr const char* kFloatSection = "float";
+constexpr const char* kStringSection = "string";
+
+struct Store {
+    bool loaded = false;
+    Values values;
+};
+
+Store& TheStore() {
+    static Store store;
+    return store;
+}
+
+std::filesystem::path PrefsPath() {
+    return DataFolder() / "prefs.json";
+}
+
+// Entries of the wrong JSON type are skipped rather than failing the whole file.
+std::optional<Value> ToValue(const std::string& section, const nlohmann::json& entry) {
+    if (section == kIntSection && entry.is_number_integer()) {
+        const auto number = entry.get<long long>();
+        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+            return std::nullopt;
+        return Value{static_cast<int>(number)};
+    }
+    if (section == kFloatSection && entry.is_number())
+        return Value{entry.get<float>()};
+    if (section == kStringSection && entry.is_string())
+        return Value{entry.get<std::string>()};
+    return std::nullopt;
+}
+
+std::optional<Values> Parse(const std::string& text) {
+    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    if (document.is_discarded() || !document.is_object())
+        return std::nullopt;
+    Values values;
+    for (const auto& [section, entries] : document.items()) {
+        if (!entries.is_object())
+            return std::nullopt;
+        for (const auto& [key, entry] : entries.items()) {
+            if (std::optional<Value> value = ToValue(section, entry))
+                values.insert_or_assign(key, std::move(*value));
+        }
+    }
+    return values;
+}
+
+// A file that cannot be read is put aside, so the player's data is not
+// overwritten by the next save and can still be looked at.
+void SetAsideUnreadable(const std::filesystem::path& path) {
+    std::filesystem::path aside = path;
+    aside += ".unreadable";
+    std::error_code error;
+    std::filesystem::rename(path, aside, error);
+    Log::Warning("PlayerPrefs: cannot read " + path.string() + "; kept it as " + aside.string() +
+                 " and started with no stored preferences");
+}
+
+Values& LoadedValues() {
+    Store& store = TheStore();
+    if (store.loaded)
+        return store.values;
+    store.loaded = true;
+    store.values.clear();
+    const std::filesystem::path path = PrefsPath();
+    std::error_code error;
+    if (!std::filesystem::exists(path, error))
+        return store.values;
+    const std::optional<std::string> text = Files::ReadAll(path);
+    std::optional<Values> values = text ? Parse(*text) : std::nullopt;
+    if (values)
+        store.values = std::move(*values);
+    else
+        SetAsideUnreadable(path);
+    return store.values;
+}
+
+template <typename T>
+const T* Find(std::string_view key) {
+    Values& values = LoadedValues();
+    const auto it = values.find(key);
+    if (it == values.end())
+        return nullptr;
+    return std::get_if<T>(&it->second);
+}
+
+void Set(std::string_view key, Value value) {
+    LoadedValues().insert_or_assign(std::string(key), std::move(value));
+}
+
+nlohmann::json ToDocument(const Values& values) {
+    nlohmann::json document = {{kIntSection, nlohmann::json::object()},
+                               {kFloatSection, nlohmann::json::object()},
+                               {kStringSection, nlohmann::json::object()}};
+    for (const auto& [key, value] : values) {
+        if (const int* number = std::get_if<int>(&value))
+            document[kIntSection][key] = *number;
+        else if (const float* real = std::get_if<float>(&value))
+            document[kFloatSection][key] = *real;
+        else
+            document[kStringSection][key] = std::get<std::string>(value);
+    }
+    return document;
+}
+
+}  // namespace
+
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
+    const int* value = Find<int>(key);
+    return value ? *value : defaultValue;
+}
+
+void PlayerPrefs::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
+    const float* value = Find<float>(key);
+    return value ? *value : defaultValue;
+}
+
+void PlayerPrefs::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+    const std::string* value = Find<std::string>(key);
+    return value ? *value : std::string(defaultValue);
+}
+
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+
+bool PlayerPrefs::HasKey(std::string_view key) {
+    return LoadedValues().contains(key);
+}
+
+void PlayerPrefs::DeleteKey(std::string_view key) {
+    Values& values = LoadedValues();
+    const auto it = values.find(key);
+    if (it != values.end())
+        values.erase(it);
+}
+
+void PlayerPrefs::DeleteAll() {
+    LoadedValues().clear();
+}
+
+bool PlayerPrefs::Save() {
+    const std::filesystem::path path = PrefsPath();
+    // dump() replaces invalid UTF-8 instead of throwing, so any string can be saved.
+    const std::string text =
+        ToDocument(LoadedValues()).dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (Files::WriteAtomically(path, text))
+        return true;
+    Log::Warning("PlayerPrefs: cannot write " + path.string());
+    return false;
+}
+
+void PlayerPrefs::Reload() {
+    TheStore() = Store{};
+}
+
+}  // namespace platform

@@ -1,0 +1,154 @@
+#include "platform/core/PlayerPrefs.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/DataFolder.h"
+#include "platform/core/Files.h"
+#include "platform/core/Log.h"
+
+namespace fs = std::filesystem;
+using platform::LogCapture;
+using platform::LogLevel;
+using platform::PlayerPrefs;
+
+namespace {
+
+class PlayerPrefsTest : public testing::Test {
+protected:
+    void SetUp() override { StartFromNothing(); }
+    void TearDown() override { StartFromNothing(); }
+
+    static void StartFromNothing() {
+        fs::remove(PrefsFile());
+        fs::remove(UnreadableFile());
+        PlayerPrefs::Reload();
+    }
+    static fs::path PrefsFile() { return platform::DataFolder() / "prefs.json"; }
+    static fs::path UnreadableFile() { return platform::DataFolder() / "prefs.json.unreadable"; }
+    // What the next run of the game would see.
+    static void SaveAndRestart() {
+        ASSERT_TRUE(PlayerPrefs::Save());
+        PlayerPrefs::Reload();
+    }
+};
+
+}  // namespace
+
+TEST_F(PlayerPrefsTest, ValuesSurviveARestartAfterSave) {
+    PlayerPrefs::SetInt("_matchCount", -2147483647 - 1);
+    PlayerPrefs::SetFloat("MusicVolume", 0.1f);
+    PlayerPrefs::SetString("xPromoCampaingData", "{\"a\": \"\\\"quoted\\\" \u2665\"}");
+    SaveAndRestart();
+    EXPECT_EQ(PlayerPrefs::GetInt("_matchCount", 5), -2147483647 - 1);
+    EXPECT_EQ(PlayerPrefs::GetFloat("MusicVolume", 5.0f), 0.1f);
+    EXPECT_EQ(PlayerPrefs::GetString("xPromoCampaingData"), "{\"a\": \"\\\"quoted\\\" \u2665\"}");
+}
+
+TEST_F(PlayerPrefsTest, UnsavedChangesAreLostOnRestart) {
+    PlayerPrefs::SetInt("kept", 1);
+    SaveAndRestart();
+    PlayerPrefs::SetInt("kept", 2);
+    PlayerPrefs::SetInt("lost", 3);
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("kept"), 1);
+    EXPECT_FALSE(PlayerPrefs::HasKey("lost"));
+}
+
+TEST_F(PlayerPrefsTest, MissingKeysGiveTheDefault) {
+    EXPECT_EQ(PlayerPrefs::GetInt("none"), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("none", 7), 7);
+    EXPECT_EQ(PlayerPrefs::GetFloat("none", 0.5f), 0.5f);
+    EXPECT_EQ(PlayerPrefs::GetString("none", "fallback"), "fallback");
+    EXPECT_EQ(PlayerPrefs::GetString("none"), "");
+    EXPECT_FALSE(PlayerPrefs::HasKey("none"));
+}
+
+TEST_F(PlayerPrefsTest, ReadingAKeyAsAnotherTypeGivesTheDefault) {
+    PlayerPrefs::SetInt("int", 3);
+    PlayerPrefs::SetFloat("float", 2.5f);
+    PlayerPrefs::SetString("string", "7");
+    SaveAndRestart();
+    EXPECT_EQ(PlayerPrefs::GetFloat("int", -1.0f), -1.0f);
+    EXPECT_EQ(PlayerPrefs::GetString("int", "d"), "d");
+    EXPECT_EQ(PlayerPrefs::GetInt("float", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetString("float", "d"), "d");
+    EXPECT_EQ(PlayerPrefs::GetInt("string", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetFloat("string", -1.0f), -1.0f);
+}
+
+TEST_F(PlayerPrefsTest, SettingAnotherTypeReplacesTheValue) {
+    PlayerPrefs::SetInt("key", 3);
+    PlayerPrefs::SetString("key", "three");
+    SaveAndRestart();
+    EXPECT_EQ(PlayerPrefs::GetInt("key", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetString("key"), "three");
+}
+
+TEST_F(PlayerPrefsTest, DeletionsPersistAfterSave) {
+    PlayerPrefs::SetInt("a", 1);
+    PlayerPrefs::SetInt("b", 2);
+    SaveAndRestart();
+    PlayerPrefs::DeleteKey("a");
+    PlayerPrefs::DeleteKey("never-there");
+    SaveAndRestart();
+    EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+    EXPECT_EQ(PlayerPrefs::GetInt("b"), 2);
+
+    PlayerPrefs::DeleteAll();
+    SaveAndRestart();
+    EXPECT_FALSE(PlayerPrefs::HasKey("b"));
+}
+
+TEST_F(PlayerPrefsTest, UnreadableFileIsSetAsideWithOneWarningAndStartsEmpty) {
+    const char* contents[] = {
+        "not json at all",
+        "[1, 2, 3]",
+        "{\"int\": 5}",
+        "",
+    };
+    for (const char* content : contents) {
+        SCOPED_TRACE(content);
+        StartFromNothing();
+        ASSERT_TRUE(platform::Files::WriteAtomically(PrefsFile(), content));
+        LogCapture capture;
+        EXPECT_EQ(PlayerPrefs::GetInt("anything", 9), 9);
+        EXPECT_FALSE(PlayerPrefs::HasKey("anything"));
+        EXPECT_EQ(capture.Texts(LogLevel::Warning),
+                  std::vector<std::string>{"PlayerPrefs: cannot read " + PrefsFile().string() +
+                                           "; kept it as " + UnreadableFile().string() +
+                                           " and started with no stored preferences"});
+        EXPECT_EQ(platform::Files::ReadAll(UnreadableFile()), content);
+
+        // The next save writes a fresh file and leaves the bad one alone.
+        PlayerPrefs::SetInt("fresh", 1);
+        SaveAndRestart();
+        EXPECT_EQ(PlayerPrefs::GetInt("fresh"), 1);
+        EXPECT_EQ(platform::Files::ReadAll(UnreadableFile()), content);
+        EXPECT_EQ(capture.Lines().size(), 1u);
+    }
+}
+
+TEST_F(PlayerPrefsTest, EntriesOfTheWrongKindAreSkippedAndTheRestKept) {
+    ASSERT_TRUE(platform::Files::WriteAtomically(
+        PrefsFile(),
+        R"({"int": {"count": 4, "text": "x", "huge": 99999999999, "real": 1.5},
+            "float": {"volume": 2, "bad": null},
+            "string": {"name": "s", "number": 3},
+            "other": {"ignored": 1}})"));
+    LogCapture capture;
+    EXPECT_EQ(PlayerPrefs::GetInt("count"), 4);
+    EXPECT_EQ(PlayerPrefs::GetFloat("volume"), 2.0f);
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "s");
+    for (const char* key : {"text", "huge", "real", "bad", "number", "ignored"}) {
+        SCOPED_TRACE(key);
+        EXPECT_FALSE(PlayerPrefs::HasKey(key));
+    }
+    EXPECT_TRUE(capture.Lines().empty());
+}
+
+TEST_F(PlayerPrefsTest, SaveLeavesNoTemporaryFile) {
+    PlayerPrefs::SetInt("a", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_TRUE(fs::exists(PrefsFile()));
+    EXPECT_FALSE(fs::exists(PrefsFile().string() + ".tmp"));
+}

@@ -1,21 +1,18 @@
 #pragma once
 
-#include <cstddef>
-#include <functional>
-#include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/EventCallback.h"
+#include "engine/EventNameMap.h"
 #include "engine/events/IEventInfo.h"
 
 // The process-wide publish/subscribe bus, keyed by event name (EventsIDs).
 // - Callbacks of a name run synchronously, in subscription order, inside DispatchEvent.
 // - A dispatch keeps the list it started with: subscribing, unsubscribing or
-//   clearing from inside a callback changes only later dispatches. A receiver
-//   destroyed while still pending in a running dispatch would still be called,
-//   so objects unsubscribe and are destroyed outside the dispatches that name them.
+//   clearing from inside a callback changes only later dispatches. The list is a
+//   copy, so a listener destroyed by an earlier callback of the same dispatch
+//   would still be called: never destroy a listener inside a dispatch it hears.
 // - An exception from a callback leaves DispatchEvent; the callbacks after it do not run.
 // - Main thread only; no locks.
 class EventSystemHandler {
@@ -42,15 +39,6 @@ public:
 private:
     EventSystemHandler() = default;
 
-    // Lets the map be searched with a string_view, without building a string per dispatch.
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const {
-            return std::hash<std::string_view>{}(name);
-        }
-    };
-
     // An entry exists from the first subscription on, even once its list is empty.
-    std::unordered_map<std::string, std::vector<EventCallback>, NameHash, std::equal_to<>>
-        eventsDelegates;
+    EventNameMap<std::vector<EventCallback>> eventsDelegates;
 };

@@ -1,6 +1,8 @@
-#include "engine/EventCallback.h"
+#include "engine/BoundCallback.h"
 
 #include <gtest/gtest.h>
+
+#include "engine/EventCallback.h"
 
 namespace {
 
@@ -31,7 +33,7 @@ struct Info : IEventInfo {};
 
 }  // namespace
 
-TEST(EventCallback, CallsTheBoundMethodOnItsReceiverWithSenderAndInfo) {
+TEST(BoundCallback, CallsTheBoundMethodOnItsReceiverWithSenderAndInfo) {
     Counter counter;
     const int sender = 0;
     const Info info;
@@ -41,7 +43,7 @@ TEST(EventCallback, CallsTheBoundMethodOnItsReceiverWithSenderAndInfo) {
     EXPECT_EQ(counter.lastInfo, &info);
 }
 
-TEST(EventCallback, EqualOnlyForTheSameReceiverAndMethod) {
+TEST(BoundCallback, EqualOnlyForTheSameReceiverAndMethod) {
     Counter a;
     Counter b;
     Derived derived;
@@ -71,7 +73,7 @@ TEST(EventCallback, EqualOnlyForTheSameReceiverAndMethod) {
               EventCallback::Bind<&Counter::OnEvent>(static_cast<Counter*>(&derived)));
 }
 
-TEST(EventCallback, BindingThroughADerivedPointerReachesTheBasePart) {
+TEST(BoundCallback, BindingThroughADerivedPointerReachesTheBasePart) {
     Derived derived;
     EventCallback::Bind<&Derived::OnEvent> (&derived)(nullptr, nullptr);
     EXPECT_EQ(derived.calls, 1);

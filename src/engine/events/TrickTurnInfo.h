@@ -1,13 +1,10 @@
 #pragma once
 
-#include <vector>
-
+#include "cards/CardList.h"
 #include "engine/events/IEventInfo.h"
-
-class Card;
 
 // Cards of the human's hand: the ones chosen, or the ones that may be chosen.
 struct TrickTurnInfo : IEventInfo {
-    std::vector<const Card*> SelectedCards;
+    CardList SelectedCards;
     bool ShowTwoClubsFtue = false;
 };

@@ -1,0 +1,3 @@
+#include "engine/framework/EvnTemplate.h"
+
+const EvnTemplate EvnTemplate::notify;

@@ -57,14 +57,16 @@ DeckBuilder& DeckBuilder::CreateNewOrderedDeck(int minRank, const std::vector<Su
     _deck.clear();
     for (Suit suit : kSuitsInOrder) {
         if (std::find(removedSuits.begin(), removedSuits.end(), suit) != removedSuits.end()) {
-            platform::Log::Info(std::string("Removing suit ") + SuitName(suit));
+            platform::Log::Info(std::string("Removing suit ").append(SuitName(suit)));
             continue;
         }
         for (int value = 0; value < kRankCount; ++value) {
             const auto rank = static_cast<Rank>(value);
             if (value < minRank) {
-                platform::Log::Info(std::string("Removing card ") + SuitName(suit) + " " +
-                                    RankName(rank));
+                platform::Log::Info(std::string("Removing card ")
+                                        .append(SuitName(suit))
+                                        .append(" ")
+                                        .append(RankName(rank)));
                 continue;
             }
             _deck.push_back(store.Create(suit, rank));

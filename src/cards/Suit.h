@@ -1,5 +1,10 @@
 #pragma once
 
+#include <string_view>
+#include <utility>
+
+#include "services/UtilityEnum.h"
+
 // The value orders cards (clubs lowest) and indexes the card tables.
 enum class Suit : int {
     Clubs = 0,
@@ -8,5 +13,17 @@ enum class Suit : int {
     Hearts = 3,
 };
 
+template <>
+struct EnumNames<Suit> {
+    static constexpr std::pair<Suit, std::string_view> entries[] = {
+        {Suit::Clubs, "Clubs"},
+        {Suit::Diamonds, "Diamonds"},
+        {Suit::Spades, "Spades"},
+        {Suit::Hearts, "Hearts"},
+    };
+};
+
 // The enumerator name ("Clubs" ...); empty for a value outside the enumeration.
-const char* SuitName(Suit suit);
+constexpr std::string_view SuitName(Suit suit) {
+    return Utility::EnumToString(suit);
+}

@@ -10,22 +10,29 @@ TEST(CardEnums, NamesMatchTheEnumeratorsAndValues) {
                                "Nine", "Ten",   "Jack", "Queen", "King", "Ace"};
     for (int value = 0; value < 13; ++value) {
         SCOPED_TRACE(value);
-        EXPECT_STREQ(RankName(static_cast<Rank>(value)), rankNames[value]);
+        EXPECT_EQ(RankName(static_cast<Rank>(value)), rankNames[value]);
     }
     EXPECT_EQ(static_cast<int>(Rank::Ace), 12);
 
     const char* suitNames[] = {"Clubs", "Diamonds", "Spades", "Hearts"};
     for (int value = 0; value < 4; ++value) {
         SCOPED_TRACE(value);
-        EXPECT_STREQ(SuitName(static_cast<Suit>(value)), suitNames[value]);
+        EXPECT_EQ(SuitName(static_cast<Suit>(value)), suitNames[value]);
     }
 
-    EXPECT_STREQ(CardColorName(static_cast<CardColor>(0)), "Red");
-    EXPECT_STREQ(CardColorName(static_cast<CardColor>(1)), "Black");
+    EXPECT_EQ(CardColorName(static_cast<CardColor>(0)), "Red");
+    EXPECT_EQ(CardColorName(static_cast<CardColor>(1)), "Black");
 }
 
 TEST(CardEnums, OutOfRangeValuesHaveEmptyNames) {
-    EXPECT_STREQ(RankName(static_cast<Rank>(13)), "");
-    EXPECT_STREQ(SuitName(static_cast<Suit>(4)), "");
-    EXPECT_STREQ(CardColorName(static_cast<CardColor>(2)), "");
+    EXPECT_EQ(RankName(static_cast<Rank>(13)), "");
+    EXPECT_EQ(SuitName(static_cast<Suit>(4)), "");
+    EXPECT_EQ(CardColorName(static_cast<CardColor>(2)), "");
+}
+
+TEST(CardEnums, NamesReadBackToTheirEnumerators) {
+    EXPECT_EQ(Utility::StringToEnum("Ace", Rank::Two), Rank::Ace);
+    EXPECT_EQ(Utility::StringToEnum("Hearts", Suit::Clubs), Suit::Hearts);
+    EXPECT_EQ(Utility::StringToEnum("Black", CardColor::Red), CardColor::Black);
+    EXPECT_EQ(Utility::StringToEnum("ace", Rank::Two), Rank::Two);
 }

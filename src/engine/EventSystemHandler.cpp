@@ -7,8 +7,8 @@
 namespace {
 
 // The callbacks a dispatch runs, copied when it starts so that callbacks may
-// change the bus under it. Lists this short, which is every list of a match,
-// stay on the stack, so a dispatch allocates nothing.
+// change the bus under it. Up to 16 callbacks (a match's lists hold a handful)
+// stay on the stack, so a dispatch usually allocates nothing.
 class InvocationList {
 public:
     explicit InvocationList(const std::vector<EventCallback>& callbacks) {

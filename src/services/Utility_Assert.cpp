@@ -9,8 +9,12 @@
 
 namespace {
 
+// Built piece by piece: g++ 12 warns falsely (-Wrestrict) on "'" + string in optimised builds.
 std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    std::string quoted = "'";
+    quoted += text;
+    quoted += '\'';
+    return quoted;
 }
 
 bool HasUppercase(std::string_view text) {

@@ -75,7 +75,9 @@ void SetAsideUnreadable(const std::filesystem::path& path) {
     aside += ".unreadable";
     std::error_code error;
     std::filesystem::rename(path, aside, error);
-    Log::Warning("PlayerPrefs: cannot read " + path.string() + "; kept it as " + aside.string() +
+    const std::string kept = error ? " (and cannot rename it: " + error.message() + ")"
+                                   : "; kept it as " + aside.string();
+    Log::Warning("PlayerPrefs: cannot read " + path.string() + kept +
                  " and started with no stored preferences");
 }
 

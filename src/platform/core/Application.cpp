@@ -1,0 +1,151 @@
+#include "platform/core/Application.h"
+
+#include <stdexcept>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/SequenceScheduler.h"
+#include "platform/core/Time.h"
+
+namespace platform {
+
+namespace {
+Application* g_current = nullptr;
+}
+
+Application::Application() {
+    if (g_current != nullptr)
+        throw std::logic_error("Only one platform::Application can run at a time");
+    _sequences = std::make_unique<SequenceScheduler>();
+    _sceneManager.reset(new SceneManager());
+    g_current = this;
+    Time::Reset();
+}
+
+Application::~Application() {
+    _sceneManager->UnloadAll();
+    ProcessDestroyQueue();
+    _sequences.reset();
+    _sceneManager.reset();
+    g_current = nullptr;
+}
+
+Application& Application::Current() {
+    if (g_current == nullptr)
+        throw std::logic_error("No platform::Application is running");
+    return *g_current;
+}
+
+void Application::Tick(float deltaTime) {
+    Time::BeginFrame(deltaTime);
+    RunHooks(FramePhase::Input);
+    _sceneManager->Step();
+    RunStarts();
+    RunEveryLive(&Component::Update);
+    _sequences->Step();
+    RunHooks(FramePhase::Tweens);
+    RunEveryLive(&Component::LateUpdate);
+    ProcessDestroyQueue();
+    CompactComponents();
+    RunHooks(FramePhase::Render);
+}
+
+void Application::AddFrameHook(FramePhase phase, std::function<void()> hook) {
+    _hooks[static_cast<std::size_t>(phase)].push_back(std::move(hook));
+}
+
+Application::AwakeBatch::AwakeBatch() {
+    ++Current()._awakeBatchDepth;
+}
+
+Application::AwakeBatch::~AwakeBatch() {
+    Application& application = Current();
+    if (--application._awakeBatchDepth > 0)
+        return;
+    const std::vector<ObjectRef<Component>> waiting = std::move(application._awakeBatch);
+    application._awakeBatch.clear();
+    for (const ObjectRef<Component>& reference : waiting) {
+        Component* component = reference.Get();
+        if (component == nullptr)
+            continue;
+        component->_awaitingBatch = false;
+        if (component->gameObject().activeInHierarchy())
+            component->Activate();
+    }
+}
+
+void Application::Register(Component& component) {
+    component._registryIndex = _components.size();
+    _components.push_back(&component);
+}
+
+void Application::Unregister(Component& component) {
+    const std::size_t index = component._registryIndex;
+    if (index < _components.size() && _components[index] == &component) {
+        _components[index] = nullptr;
+        _componentsHaveGaps = true;
+    }
+}
+
+bool Application::DeferAwake(Component& component) {
+    if (_awakeBatchDepth == 0)
+        return false;
+    component._awaitingBatch = true;
+    _awakeBatch.emplace_back(component);
+    return true;
+}
+
+void Application::QueueDestroy(Object& object) {
+    _destroyQueue.emplace_back(object);
+}
+
+void Application::RunStarts() {
+    // By index to the current end: a Start that creates components starts them too.
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        Component* component = _components[i];
+        if (component != nullptr && component->IsLive() && !component->_started) {
+            component->_started = true;
+            component->Start();
+        }
+    }
+}
+
+void Application::RunEveryLive(void (Component::*callback)()) {
+    // Components created during the pass wait for their Start in the next frame.
+    const std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = _components[i];
+        if (component != nullptr && component->IsLive() && component->_started)
+            (component->*callback)();
+    }
+}
+
+void Application::RunHooks(FramePhase phase) {
+    auto& hooks = _hooks[static_cast<std::size_t>(phase)];
+    for (std::size_t i = 0; i < hooks.size(); ++i)
+        hooks[i]();
+}
+
+void Application::ProcessDestroyQueue() {
+    // OnDestroy may destroy more; those go in this frame too.
+    while (!_destroyQueue.empty()) {
+        const std::vector<ObjectRef<Object>> batch = std::move(_destroyQueue);
+        _destroyQueue.clear();
+        for (const ObjectRef<Object>& reference : batch) {
+            if (Object* object = reference.Get())
+                object->DestroyNow();
+        }
+    }
+}
+
+void Application::CompactComponents() {
+    if (!_componentsHaveGaps)
+        return;
+    std::erase(_components, nullptr);
+    for (std::size_t i = 0; i < _components.size(); ++i)
+        _components[i]->_registryIndex = i;
+    _componentsHaveGaps = false;
+}
+
+}  // namespace platform

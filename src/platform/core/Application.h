@@ -1,0 +1,91 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/core/ObjectRef.h"
+#include "platform/core/ObjectTemplate.h"
+
+namespace platform {
+
+class Component;
+class SceneManager;
+class SequenceScheduler;
+
+// Extension points of the frame, for the layers above the core.
+enum class FramePhase {
+    Input = 0,   // before anything else: input events
+    Tweens = 1,  // after sequences, before LateUpdate
+    Render = 2,  // last, after deferred destruction
+};
+
+// The frame loop and the owner of everything in the scenes. One Application runs at a
+// time; scene objects, components and SceneManager use the current one. Tick(dt) steps
+// one frame, in this order:
+//   frame clock, Input hooks, scene loads, Start of new components, Update,
+//   sequences, Tweens hooks, LateUpdate, deferred destruction, Render hooks.
+// Headless runs and tests step frames with a fixed dt.
+class Application {
+public:
+    // Becomes the current application and restarts the frame clock. Throws
+    // std::logic_error while another one is running.
+    Application();
+    // Unloads every scene (OnDisable and OnDestroy run) and stops every sequence.
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Throws std::logic_error when none is running.
+    static Application& Current();
+
+    // Steps one frame of `deltaTime` real seconds.
+    void Tick(float deltaTime);
+    // Hooks of one phase run in the order they were added.
+    void AddFrameHook(FramePhase phase, std::function<void()> hook);
+
+    // Every component in creation order; entries are null for components destroyed
+    // during this frame.
+    const std::vector<Component*>& Components() const { return _components; }
+
+private:
+    friend class Component;
+    friend class GameObject;
+    friend class SceneManager;
+    friend void Destroy(Object* object);
+    friend GameObject& Instantiate(const ObjectTemplate& objectTemplate, GameObject& parent);
+
+    // While one is alive, new components wait and wake together when the last one ends.
+    class AwakeBatch {
+    public:
+        AwakeBatch();
+        ~AwakeBatch();
+        AwakeBatch(const AwakeBatch&) = delete;
+        AwakeBatch& operator=(const AwakeBatch&) = delete;
+    };
+
+    void Register(Component& component);
+    void Unregister(Component& component);
+    // Returns whether the component must wait for the current awake batch.
+    bool DeferAwake(Component& component);
+    void QueueDestroy(Object& object);
+    SequenceScheduler& sequences() { return *_sequences; }
+
+    void RunStarts();
+    void RunEveryLive(void (Component::*callback)());
+    void RunHooks(FramePhase phase);
+    void ProcessDestroyQueue();
+    void CompactComponents();
+
+    std::vector<Component*> _components;
+    bool _componentsHaveGaps = false;
+    std::vector<ObjectRef<Object>> _destroyQueue;
+    std::vector<ObjectRef<Component>> _awakeBatch;
+    int _awakeBatchDepth = 0;
+    std::array<std::vector<std::function<void()>>, 3> _hooks;
+    std::unique_ptr<SequenceScheduler> _sequences;
+    std::unique_ptr<SceneManager> _sceneManager;
+};
+
+}  // namespace platform

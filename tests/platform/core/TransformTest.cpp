@@ -1,0 +1,113 @@
+#include "platform/core/Transform.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Recorder.h"
+#include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+
+using platform::GameObject;
+using platform::Transform;
+using platform::Vector3;
+
+namespace {
+
+void ExpectNear(Vector3 actual, Vector3 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+class TransformTest : public testing::Test {
+protected:
+    std::vector<std::string> ChildNames(const Transform& parent) const {
+        std::vector<std::string> names;
+        for (int i = 0; i < parent.childCount(); ++i)
+            names.push_back(parent.GetChild(i).gameObject().name());
+        return names;
+    }
+
+    std::vector<std::string> journal;  // outlives the application, whose teardown still writes
+    platform::Application app;
+    platform::Scene& scene = platform::SceneManager::CreateScene("Test");
+    Transform& parent = scene.CreateGameObject("parent").transform();
+    Transform& child = parent.gameObject().CreateChild("child").transform();
+};
+
+TEST_F(TransformTest, WorldPositionIsScaledThenTurnedByTheParentsZRotation) {
+    parent.SetLocalPosition({10.0f, 20.0f, 1.0f});
+    parent.SetLocalScale({2.0f, 3.0f, 1.0f});
+    parent.SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
+    child.SetLocalPosition({1.0f, 1.0f, 0.0f});
+    child.SetLocalEulerAngles({0.0f, 0.0f, 15.0f});
+    ExpectNear(child.position(), {10.0f - 3.0f, 20.0f + 2.0f, 1.0f});
+    ExpectNear(child.eulerAngles(), {0.0f, 0.0f, 105.0f});
+    ExpectNear(child.lossyScale(), {2.0f, 3.0f, 1.0f});
+
+    child.SetPosition({10.0f, 24.0f, 1.0f});
+    ExpectNear(child.localPosition(), {2.0f, 0.0f, 0.0f});
+}
+
+TEST_F(TransformTest, SetParentKeepsWorldValuesOrLocalValues) {
+    Transform& other = scene.CreateGameObject("other").transform();
+    other.SetLocalPosition({5.0f, 5.0f, 0.0f});
+    other.SetLocalScale({2.0f, 2.0f, 2.0f});
+    other.SetLocalEulerAngles({0.0f, 0.0f, 30.0f});
+    child.SetLocalPosition({1.0f, 2.0f, 3.0f});
+
+    child.SetParent(&other);
+    ExpectNear(child.position(), {1.0f, 2.0f, 3.0f});
+    ExpectNear(child.eulerAngles(), {0.0f, 0.0f, 0.0f});
+    ExpectNear(child.lossyScale(), {1.0f, 1.0f, 1.0f});
+
+    child.SetParent(nullptr, false);
+    EXPECT_EQ(child.parent(), nullptr);
+    ExpectNear(child.localScale(), {0.5f, 0.5f, 0.5f});
+    EXPECT_EQ(scene.rootCount(), 3);
+}
+
+TEST_F(TransformTest, SiblingOrderCanBeChanged) {
+    GameObject& object = parent.gameObject();
+    object.CreateChild("b");
+    object.CreateChild("c");
+    EXPECT_EQ(ChildNames(parent), (std::vector<std::string>{"child", "b", "c"}));
+    child.SetAsLastSibling();
+    EXPECT_EQ(ChildNames(parent), (std::vector<std::string>{"b", "c", "child"}));
+    child.SetSiblingIndex(1);
+    EXPECT_EQ(ChildNames(parent), (std::vector<std::string>{"b", "child", "c"}));
+    parent.Find("c")->SetAsFirstSibling();
+    EXPECT_EQ(ChildNames(parent), (std::vector<std::string>{"c", "b", "child"}));
+    child.SetSiblingIndex(-4);
+    EXPECT_EQ(child.GetSiblingIndex(), 0);
+    EXPECT_EQ(parent.Find("missing"), nullptr);
+    EXPECT_THROW(parent.GetChild(3), std::out_of_range);
+}
+
+TEST_F(TransformTest, ParentingUnderOwnDescendantIsRefused) {
+    Transform& grandchild = child.gameObject().CreateChild("grandchild").transform();
+    platform::LogCapture capture;
+    parent.SetParent(&grandchild);
+    EXPECT_EQ(parent.parent(), nullptr);
+    EXPECT_EQ(capture.Texts(platform::LogLevel::Error),
+              std::vector<std::string>{
+                  "Cannot parent 'parent' under itself or its own child 'grandchild'"});
+}
+
+TEST_F(TransformTest, MovingUnderAnInactiveParentInAnotherSceneDisablesAndMovesIt) {
+    child.gameObject().AddComponent<testsupport::Recorder>(journal, "C");
+    platform::Scene& other = platform::SceneManager::CreateScene("Other");
+    GameObject& hidden = other.CreateGameObject("hidden");
+    hidden.SetActive(false);
+    child.SetParent(&hidden.transform());
+    EXPECT_EQ(&child.gameObject().scene(), &other);
+    EXPECT_FALSE(child.gameObject().activeInHierarchy());
+    EXPECT_EQ(journal, (std::vector<std::string>{"C.Awake", "C.OnEnable", "C.OnDisable"}));
+}
+
+}  // namespace

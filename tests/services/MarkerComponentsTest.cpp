@@ -1,6 +1,8 @@
 // The authoring markers: what each does when its object comes alive.
 #include <gtest/gtest.h>
 
+#include "support/SceneTest.h"
+
 #include <string>
 #include <vector>
 
@@ -28,7 +30,7 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
-class MarkerComponentsTest : public testing::Test {
+class MarkerComponentsTest : public testsupport::SceneTest {
 protected:
     MarkerComponentsTest() {
         GlobalSettings::ALLOW_DEBUG_LOGS = true;
@@ -47,8 +49,6 @@ protected:
     }
 
     platform::LogCapture capture;
-    platform::Application app;
-    platform::Scene& scene = platform::SceneManager::CreateScene("Test");
 };
 
 TEST_F(MarkerComponentsTest, CommentsSwitchThemselvesOrTheirObjectOff) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/SceneTest.h"
+
 #include <string>
 #include <vector>
 
@@ -34,10 +36,8 @@ struct Wiring : Counted<Wiring> {};
 struct Disposable : Counted<Disposable> {};
 struct Watcher : Counted<Watcher> {};
 
-class SceneSingletonTest : public testing::Test {
+class SceneSingletonTest : public testsupport::SceneTest {
 protected:
-    platform::Application app;
-    platform::Scene& scene = platform::SceneManager::CreateScene("Test");
     LogCapture capture;
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/SceneTest.h"
+
 #include <string>
 #include <vector>
 
@@ -53,7 +55,7 @@ TEST(Utility_Transform, RotationToleranceWrapsAroundTheCircle) {
     }
 }
 
-class Utility_TransformSceneTest : public testing::Test {
+class Utility_TransformSceneTest : public testsupport::SceneTest {
 protected:
     ~Utility_TransformSceneTest() override {
         GlobalSettings::RestoreShippingValues();
@@ -66,8 +68,6 @@ protected:
         return made;
     }
 
-    platform::Application app;
-    platform::Scene& scene = platform::SceneManager::CreateScene("Test");
 };
 
 TEST_F(Utility_TransformSceneTest, RecursiveFindPrefersADirectChild) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/SceneTest.h"
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,11 +24,8 @@ using Journal = std::vector<std::string>;
 
 namespace {
 
-class ApplicationTest : public testing::Test {
+class ApplicationTest : public testsupport::SceneTest {
 protected:
-    Journal journal;  // outlives the application, whose teardown still writes
-    Application app;
-    platform::Scene& scene = platform::SceneManager::CreateScene("Test");
 };
 
 TEST_F(ApplicationTest, AwakeAndOnEnableRunAtCreationStartBeforeTheFirstUpdate) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/SceneTest.h"
+
 #include <string>
 #include <vector>
 
@@ -32,11 +34,8 @@ struct Wired : Component {
     void Awake() override { sawTargetInAwake = target != nullptr; }
 };
 
-class GameObjectTest : public testing::Test {
+class GameObjectTest : public testsupport::SceneTest {
 protected:
-    Journal journal;  // outlives the application, whose teardown still writes
-    Application app;
-    platform::Scene& scene = platform::SceneManager::CreateScene("Test");
 };
 
 TEST_F(GameObjectTest, DestroyDuringUpdateTakesEffectAtTheEndOfTheFrame) {

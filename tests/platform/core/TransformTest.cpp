@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/SceneTest.h"
+
 #include <string>
 #include <vector>
 
@@ -24,7 +26,7 @@ void ExpectNear(Vector3 actual, Vector3 expected) {
     EXPECT_NEAR(actual.z, expected.z, 1e-4f);
 }
 
-class TransformTest : public testing::Test {
+class TransformTest : public testsupport::SceneTest {
 protected:
     std::vector<std::string> ChildNames(const Transform& parent) const {
         std::vector<std::string> names;
@@ -33,9 +35,6 @@ protected:
         return names;
     }
 
-    std::vector<std::string> journal;  // outlives the application, whose teardown still writes
-    platform::Application app;
-    platform::Scene& scene = platform::SceneManager::CreateScene("Test");
     Transform& parent = scene.CreateGameObject("parent").transform();
     Transform& child = parent.gameObject().CreateChild("child").transform();
 };

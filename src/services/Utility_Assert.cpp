@@ -84,3 +84,14 @@ void Utility_Assert::DevelopmentFailure(std::string_view what, std::string_view 
         platform::Log::Error("Utility_Assert failed : " + std::string(what) + " : " +
                              std::string(msg));
 }
+
+void Utility_Assert::FailComponent(std::string_view what, const std::string& type,
+                                   const platform::GameObject& object, std::string_view msg) {
+    std::string message(what);
+    message += type;
+    message += " on '";
+    message += object.name();
+    message += "' : ";
+    message += msg;
+    Fail(message);
+}

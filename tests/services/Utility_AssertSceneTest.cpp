@@ -1,4 +1,4 @@
-#include "services/Utility_AssertComponents.h"
+#include "services/Utility_Assert.h"
 
 #include <gtest/gtest.h>
 
@@ -21,13 +21,13 @@ namespace {
 struct Seat : platform::Component {};
 struct Brain : platform::Component {};
 
-class Utility_AssertComponentsTest : public testing::Test {
+class Utility_AssertSceneTest : public testing::Test {
 protected:
-    Utility_AssertComponentsTest() {
+    Utility_AssertSceneTest() {
         GlobalSettings::ALLOW_DEBUG_LOGS = true;
         Utility_Assert::prelog_assert_message = true;
     }
-    ~Utility_AssertComponentsTest() override {
+    ~Utility_AssertSceneTest() override {
         GlobalSettings::RestoreShippingValues();
         Utility_Assert::prelog_assert_message = false;
     }
@@ -37,26 +37,26 @@ protected:
     GameObject& seat = platform::SceneManager::CreateScene("Test").CreateGameObject("seat");
 };
 
-TEST_F(Utility_AssertComponentsTest, TellsNullFromDestroyed) {
+TEST_F(Utility_AssertSceneTest, TellsNullFromDestroyed) {
     const ObjectRef<GameObject> unset;
     const ObjectRef<GameObject> reference = seat;
-    EXPECT_TRUE(Utility_AssertComponents::NotNullOrMissing(reference, "seat"));
+    EXPECT_TRUE(Utility_Assert::NotNullOrMissing(reference, "seat"));
     platform::Destroy(seat);
     app.Tick(0.1f);
-    EXPECT_FALSE(Utility_AssertComponents::NotNullOrMissing(reference, "seat"));
-    EXPECT_FALSE(Utility_AssertComponents::NotNullOrMissing(unset, "seat"));
+    EXPECT_FALSE(Utility_Assert::NotNullOrMissing(reference, "seat"));
+    EXPECT_FALSE(Utility_Assert::NotNullOrMissing(unset, "seat"));
     EXPECT_EQ(
         capture.AllTexts(),
         (Lines{"Utility_Assert about to fail : Missing object where expected valid value : seat",
                "Utility_Assert about to fail : Null object where expected value : seat"}));
 }
 
-TEST_F(Utility_AssertComponentsTest, ComponentChecksNameTheTypeAndTheObject) {
+TEST_F(Utility_AssertSceneTest, ComponentChecksNameTheTypeAndTheObject) {
     Seat& component = seat.AddComponent<Seat>();
-    Utility_AssertComponents::HasComponent<Seat>(seat, "seat view");
-    Utility_AssertComponents::HasComponent<Brain>(component, "bot seat");
-    Utility_AssertComponents::DoesntHaveComponent<Brain>(seat, "human seat");
-    Utility_AssertComponents::DoesntHaveComponent<Seat>(&seat, "spare");
+    Utility_Assert::HasComponent<Seat>(seat, "seat view");
+    Utility_Assert::HasComponent<Brain>(component, "bot seat");
+    Utility_Assert::DoesntHaveComponent<Brain>(seat, "human seat");
+    Utility_Assert::DoesntHaveComponent<Seat>(&seat, "spare");
     const Lines expected =
         Utility_Assert::kDevelopmentChecks
             ? Lines{"Utility_Assert about to fail : Missing component Brain on 'seat' : bot seat",
@@ -65,11 +65,23 @@ TEST_F(Utility_AssertComponentsTest, ComponentChecksNameTheTypeAndTheObject) {
     EXPECT_EQ(capture.AllTexts(), expected);
 }
 
-TEST_F(Utility_AssertComponentsTest, ComponentChecksOnADestroyedObjectOnlyReportItMissing) {
+TEST_F(Utility_AssertSceneTest, CollectionCheckReportsDestroyedObjects) {
+    const std::vector<ObjectRef<GameObject>> seats = {seat, ObjectRef<GameObject>()};
+    platform::Destroy(seat);
+    app.Tick(0.1f);
+    Utility_Assert::CollectionNoNullOrMissingValues(seats, "seats");
+    EXPECT_EQ(capture.AllTexts(),
+              (Lines{"Utility_Assert about to fail : Missing object where expected valid value : "
+                     "In collection : seats",
+                     "Utility_Assert about to fail : Null object where expected value : In "
+                     "collection : seats"}));
+}
+
+TEST_F(Utility_AssertSceneTest, ComponentChecksOnADestroyedObjectOnlyReportItMissing) {
     const ObjectRef<GameObject> reference = seat;
     platform::Destroy(seat);
     app.Tick(0.1f);
-    Utility_AssertComponents::HasComponent<Seat>(reference, "seat view");
+    Utility_Assert::HasComponent<Seat>(reference, "seat view");
     EXPECT_EQ(capture.AllTexts(),
               Lines{"Utility_Assert about to fail : Missing object where expected valid value : "
                     "seat view"});

@@ -41,4 +41,3 @@ BENCHMARK(BM_DispatchEvent)->Arg(4)->Arg(16)->Arg(64);
 
 }  // namespace
 
-BENCHMARK_MAIN();

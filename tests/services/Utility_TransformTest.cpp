@@ -67,7 +67,6 @@ protected:
                                             : scene.CreateGameObject(name).transform();
         return made;
     }
-
 };
 
 TEST_F(Utility_TransformSceneTest, RecursiveFindPrefersADirectChild) {

@@ -9,6 +9,15 @@ if(HEARTS_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Every library is instrumented for coverage; only the fuzz targets link the fuzzer's main.
+if(HEARTS_BUILD_FUZZERS)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "HEARTS_BUILD_FUZZERS needs clang: configure with -DCMAKE_CXX_COMPILER=clang++")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # Where the program finds its assets when none sit beside the executable.
 set(HEARTS_SOURCE_ASSETS_DIR "${PROJECT_SOURCE_DIR}/assets")
 
@@ -34,4 +43,13 @@ function(hearts_add_tests name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} hearts_test_support hearts_warnings)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# hearts_add_fuzzer(NAME SOURCES ... DEPS ...): a libFuzzer target; its seed inputs
+# live in fuzz/corpus/NAME and scripts/test runs it for a bounded time.
+function(hearts_add_fuzzer name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
 endfunction()

@@ -23,8 +23,9 @@ struct GlobalSettings {
     static inline bool ResetAllFTUEs = false;
     static inline bool GET_ALL_HEARTS_AND_QUEEN = false;
 
-    // The tournament service runs only on phones; the desktop build never has it.
-    static constexpr bool SKILLZ_SUPPORTED_ON_PLATFORM = false;
+    // The tournament service is embedded in this build (the local service stands in for
+    // the phones' SDK), so every platform has it.
+    static constexpr bool SKILLZ_SUPPORTED_ON_PLATFORM = true;
 
     // Puts every switch back to its shipping value.
     static void RestoreShippingValues();

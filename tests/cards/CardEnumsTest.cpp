@@ -2,6 +2,7 @@
 
 #include "cards/CardColor.h"
 #include "cards/Rank.h"
+#include "cards/ShuffleDifficulty.h"
 #include "cards/Suit.h"
 
 // The values are stored and compared, so they are pinned here.
@@ -22,12 +23,20 @@ TEST(CardEnums, NamesMatchTheEnumeratorsAndValues) {
 
     EXPECT_EQ(CardColorName(static_cast<CardColor>(0)), "Red");
     EXPECT_EQ(CardColorName(static_cast<CardColor>(1)), "Black");
+
+    const char* difficultyNames[] = {"All", "Easy", "Medium", "Hard"};
+    for (int value = 0; value < 4; ++value) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(ShuffleDifficultyName(static_cast<ShuffleDifficulty>(value)),
+                  difficultyNames[value]);
+    }
 }
 
 TEST(CardEnums, OutOfRangeValuesHaveEmptyNames) {
     EXPECT_EQ(RankName(static_cast<Rank>(13)), "");
     EXPECT_EQ(SuitName(static_cast<Suit>(4)), "");
     EXPECT_EQ(CardColorName(static_cast<CardColor>(2)), "");
+    EXPECT_EQ(ShuffleDifficultyName(static_cast<ShuffleDifficulty>(4)), "");
 }
 
 TEST(CardEnums, NamesReadBackToTheirEnumerators) {

@@ -1,18 +1,74 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <random>
+#include <string>
+#include <string_view>
 
 #include "sdk/ITournamentService.h"
+#include "sdk/Tournament.h"
 
 // The embedded service for builds without the real one: a Mersenne Twister
 // seeded with the match seed, so one seed gives one match on every machine.
+//
+// Matches come from the local tournaments (TournamentCatalog): StartMatch begins
+// one, a score report or an abort ends it and appends it to the results log
+// (TournamentResultLog). Volumes are kept in the stored preferences; the player
+// is this install.
 class LocalTournamentService : public ITournamentService {
 public:
+    static constexpr const char* kMusicVolumeKey = "tournament_music_volume";
+    static constexpr const char* kSfxVolumeKey = "tournament_sfx_volume";
+    // Volumes are kept strictly inside (0, 1).
+    static constexpr float kMinVolume = 0.001f;
+    static constexpr float kMaxVolume = 0.999f;
+
+    // Draws come from matchSeed until a match starts with its own seed.
     explicit LocalTournamentService(std::uint32_t matchSeed);
 
     float RandomValue() override;
 
+    void LaunchLobby(ITournamentMatchDelegate* matchDelegate) override;
+    void ReportFinalScore(int score) override;
+    void AbortMatch() override;
+    void SetLobbyMusic(std::string_view fileName) override;
+
+    float GetMusicVolume() const override;
+    void SetMusicVolume(float volume) override;
+    float GetSfxVolume() const override;
+    void SetSfxVolume(float volume) override;
+
+    bool IsMatchInProgress() const override { return _match.has_value(); }
+    std::optional<MatchRules> GetMatchRules() const override;
+    std::optional<TournamentMatchInfo> GetMatchInfo() const override;
+    std::optional<std::uint64_t> GetCurrentPlayerId() const override;
+
+    // Begins a match of the tournament: a new match id, the generator reseeded with
+    // the seed (from the wall clock when none is given), the tournament's
+    // parameters as the rules; then tells the lobby's delegate. Refused, with a
+    // warning, while another match is in progress. Called by the lobby screen,
+    // tests and the simulator.
+    bool StartMatch(const Tournament& tournament, std::optional<std::uint32_t> seed = std::nullopt);
+    // The seed of the match in progress, so a match can be replayed.
+    std::optional<std::uint32_t> GetMatchSeed() const;
+    // The player backed out of the lobby: tells the delegate.
+    void LeaveLobby();
+    // What the lobby screen plays; empty until set.
+    const std::string& LobbyMusic() const { return _lobbyMusic; }
+
 private:
+    struct Match {
+        TournamentMatchInfo info;
+        std::uint32_t seed;
+        MatchRules rules;
+    };
+
+    // Ends the match in progress and records it; none for an abort.
+    void EndMatch(std::optional<int> score, std::string_view caller);
+
     std::mt19937 _generator;
+    ITournamentMatchDelegate* _matchDelegate = nullptr;
+    std::optional<Match> _match;
+    std::string _lobbyMusic;
 };

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// How one local match ended, as kept in the results log.
+struct TournamentResult {
+    std::string matchId;
+    std::string tournamentName;
+    std::uint32_t seed = 0;
+    // None for an aborted match.
+    std::optional<int> score;
+    std::chrono::system_clock::time_point finishedAt;
+
+    bool IsAborted() const { return !score.has_value(); }
+};

@@ -1,0 +1,67 @@
+#include "sdk/TournamentResultLog.h"
+
+#include <nlohmann/json.hpp>
+
+#include <ctime>
+#include <fstream>
+
+#include "platform/core/DataFolder.h"
+#include "platform/core/Log.h"
+
+namespace {
+
+// True when the file exists and its last byte is not a line break: a write cut
+// short by a crash. The next line must start on a line of its own, or both are lost.
+bool EndsInATornLine(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in || !in.seekg(-1, std::ios::end))
+        return false;
+    char last = '\n';
+    in.get(last);
+    return in && last != '\n';
+}
+
+}  // namespace
+
+std::filesystem::path TournamentResultLog::Path() {
+    return platform::DataFolder() / kFileName;
+}
+
+bool TournamentResultLog::Append(const TournamentResult& result) {
+    const std::filesystem::path path = Path();
+    const bool torn = EndsInATornLine(path);
+    std::ofstream out(path, std::ios::binary | std::ios::app);
+    if (torn)
+        out << '\n';
+    out << ToJsonLine(result) << '\n';
+    out.flush();
+    if (!out) {
+        platform::Log::Error("TournamentResultLog: cannot append to " + path.string() +
+                             "; the result of match " + result.matchId + " is not recorded");
+        return false;
+    }
+    return true;
+}
+
+std::string TournamentResultLog::ToJsonLine(const TournamentResult& result) {
+    const nlohmann::ordered_json line = {
+        {"match_id", result.matchId},
+        {"tournament", result.tournamentName},
+        {"seed", result.seed},
+        {"score", result.score ? nlohmann::ordered_json(*result.score) : nullptr},
+        {"aborted", result.IsAborted()},
+        {"timestamp", UtcTimestamp(result.finishedAt)},
+    };
+    // Replace rather than throw on text that is not UTF-8: a result is never dropped
+    // over a tournament's name.
+    return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+std::string TournamentResultLog::UtcTimestamp(std::chrono::system_clock::time_point time) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <system_error>
 
 namespace platform {
 
@@ -24,6 +26,16 @@ bool WriteAllAndSync(int fd, std::string_view contents) {
     return ::fsync(fd) == 0;
 }
 
+// Makes a rename in the folder survive a power loss too; best effort.
+void SyncFolderOf(const std::filesystem::path& path) {
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 }  // namespace
 
 std::optional<std::string> Files::ReadAll(const std::filesystem::path& path) {
@@ -39,10 +51,12 @@ std::optional<std::string> Files::ReadAll(const std::filesystem::path& path) {
     return contents;
 }
 
-bool Files::WriteAtomically(const std::filesystem::path& path, std::string_view contents) {
+bool Files::WriteAtomically(const std::filesystem::path& path, std::string_view contents,
+                            std::filesystem::perms permissions) {
     std::filesystem::path temporary = path;
     temporary += ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
+                          static_cast<mode_t>(permissions));
     if (fd < 0)
         return false;
     const bool written = WriteAllAndSync(fd, contents);
@@ -51,7 +65,28 @@ bool Files::WriteAtomically(const std::filesystem::path& path, std::string_view 
         ::unlink(temporary.c_str());
         return false;
     }
+    SyncFolderOf(path);
     return true;
+}
+
+std::optional<std::filesystem::path> Files::SetAside(const std::filesystem::path& path,
+                                                     std::string_view suffix,
+                                                     std::error_code& error) {
+    constexpr int kMaxNumber = 1000;
+    for (int number = 1; number <= kMaxNumber; ++number) {
+        std::filesystem::path aside = path;
+        aside += suffix;
+        if (number > 1)
+            aside += "." + std::to_string(number);
+        if (std::filesystem::exists(aside, error) || error)
+            continue;
+        std::filesystem::rename(path, aside, error);
+        if (error)
+            return std::nullopt;
+        return aside;
+    }
+    error = std::make_error_code(std::errc::file_exists);
+    return std::nullopt;
 }
 
 }  // namespace platform

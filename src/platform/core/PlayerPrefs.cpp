@@ -71,12 +71,10 @@ std::optional<Values> Parse(const std::string& text) {
 // A file that cannot be read is put aside, so the player's data is not
 // overwritten by the next save and can still be looked at.
 void SetAsideUnreadable(const std::filesystem::path& path) {
-    std::filesystem::path aside = path;
-    aside += ".unreadable";
     std::error_code error;
-    std::filesystem::rename(path, aside, error);
-    const std::string kept = error ? " (and cannot rename it: " + error.message() + ")"
-                                   : "; kept it as " + aside.string();
+    const std::optional<std::filesystem::path> aside = Files::SetAside(path, ".unreadable", error);
+    const std::string kept = aside ? "; kept it as " + aside->string()
+                                   : " (and cannot rename it: " + error.message() + ")";
     Log::Warning("PlayerPrefs: cannot read " + path.string() + kept +
                  " and started with no stored preferences");
 }

@@ -26,3 +26,27 @@ TEST(Files, ReadAllGivesNothingForMissingFilesAndFolders) {
     EXPECT_FALSE(ReadAll(platform::DataFolder() / "missing.txt").has_value());
     EXPECT_FALSE(ReadAll(platform::DataFolder()).has_value());
 }
+
+TEST(Files, WriteAtomicallyCreatesTheFileWithTheAskedPermissions) {
+    const fs::path path = platform::DataFolder() / "secret.txt";
+    ASSERT_TRUE(WriteAtomically(path, "k", fs::perms::owner_read | fs::perms::owner_write));
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(Files, SetAsideNeverReplacesAFileSetAsideEarlier) {
+    const fs::path path = platform::DataFolder() / "broken.txt";
+    std::error_code error;
+    ASSERT_TRUE(WriteAtomically(path, "first"));
+    EXPECT_EQ(platform::Files::SetAside(path, ".unreadable", error),
+              fs::path(path) += ".unreadable");
+    ASSERT_TRUE(WriteAtomically(path, "second"));
+    EXPECT_EQ(platform::Files::SetAside(path, ".unreadable", error),
+              fs::path(path) += ".unreadable.2");
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_EQ(ReadAll(fs::path(path) += ".unreadable"), "first");
+    EXPECT_EQ(ReadAll(fs::path(path) += ".unreadable.2"), "second");
+
+    EXPECT_EQ(platform::Files::SetAside(path, ".unreadable", error), std::nullopt) << "gone";
+    EXPECT_TRUE(error);
+}

@@ -35,4 +35,6 @@ struct MatchParameters {
 
     // Every value as RulesDefaults has it now.
     static MatchParameters FromDefaults();
+
+    bool operator==(const MatchParameters&) const = default;
 };

@@ -41,8 +41,8 @@ void StoreVolume(const char* key, float volume) {
 std::uint32_t SeedFromWallClock() {
     const auto ticks =
         static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-    // Fold the high half in so that matches started in different seconds differ
-    // in more than the low bits.
+    // Fold the high half in: the low 32 bits of the nanosecond count alone repeat
+    // every 4.3 seconds.
     return static_cast<std::uint32_t>(ticks ^ (ticks >> 32));
 }
 

@@ -72,8 +72,10 @@ std::optional<T> FromWholeText(const std::string& text) {
     return value;
 }
 
-void LogParsingDetail(std::string_view message) {
-    Utility::ConditionalDebugLog(GlobalSettings::DEBUG_PARSING, "RulesController", message);
+// Why a piece was skipped: wanted only while match-parameter parsing is debugged.
+void LogParsingDetail(const Utility::ConditionalDebug& debug, std::string_view message) {
+    Utility::ConditionalDebugLog(GlobalSettings::DEBUG_PARSING && debug.enableDebug,
+                                 debug.systemName, message);
 }
 
 }  // namespace
@@ -146,19 +148,20 @@ bool MatchParameterParsers::ParseRoundScoreByPlace(std::string_view text,
         const std::string piece(pieces[hand]);
         const std::vector<std::string_view> parts = Split(pieces[hand], ':');
         if (parts.size() != 2) {
-            LogParsingDetail("Round bonus piece '" + piece + "' skipped: not 'label:values'");
+            LogParsingDetail(debug,
+                             "Round bonus piece '" + piece + "' skipped: not 'label:values'");
             continue;
         }
         if (hand >= table.size()) {
-            LogParsingDetail("Round bonus piece '" + piece + "' skipped: only " +
-                             std::to_string(table.size()) + " hands have bonuses");
+            LogParsingDetail(debug, "Round bonus piece '" + piece + "' skipped: only " +
+                                        std::to_string(table.size()) + " hands have bonuses");
             continue;
         }
         auto& row = table[hand];
         const std::vector<std::string_view> values = Split(parts[1], '>');
         if (values.size() > row.size()) {
-            LogParsingDetail("Round bonus piece '" + piece + "' skipped: more than " +
-                             std::to_string(row.size()) + " places");
+            LogParsingDetail(debug, "Round bonus piece '" + piece + "' skipped: more than " +
+                                        std::to_string(row.size()) + " places");
             continue;
         }
         std::vector<int> bonuses;

@@ -34,8 +34,9 @@ public:
     // Place bonuses as "label:v1>v2>...", one comma-separated piece per hand (first hand
     // first); each piece overwrites the first places of its hand's row. A piece that is
     // not "label:values", is beyond the table's hands or gives more values than the row
-    // has places is skipped; one with a value that is not an integer is skipped with an
-    // error line on `debug`. Returns whether at least one row was written.
+    // has places is skipped (said on `debug` while GlobalSettings::DEBUG_PARSING is set);
+    // one with a value that is not an integer is skipped with an error line on `debug`.
+    // Returns whether at least one row was written.
     static bool ParseRoundScoreByPlace(std::string_view text, RoundScoreByPlaceTable& table,
                                        const Utility::ConditionalDebug& debug);
 };

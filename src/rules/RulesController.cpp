@@ -1,5 +1,6 @@
 #include "rules/RulesController.h"
 
+#include <algorithm>
 #include <string>
 
 #include "rules/MatchParameterParsers.h"

@@ -1,0 +1,110 @@
+#include "services/SaveKey.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/core/DataFolder.h"
+#include "platform/core/Files.h"
+#include "platform/core/Log.h"
+#include "platform/core/ScopedEnvironmentVariable.h"
+#include "platform/crypto/Base64.h"
+
+namespace fs = std::filesystem;
+using platform::LogCapture;
+using platform::LogLevel;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+// 32 bytes 0x00..0x1f.
+constexpr const char* kKeyText = "AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8=";
+
+class SaveKeyTest : public testing::Test {
+protected:
+    SaveKeyTest() { RemoveKeyFiles(); }
+    ~SaveKeyTest() override {
+        RemoveKeyFiles();
+        for (const std::string& line : capture.AllTexts())
+            EXPECT_EQ(line.find(kKeyText), std::string::npos) << "a key was logged: " << line;
+    }
+
+    static void RemoveKeyFiles() {
+        fs::remove(KeyFile());
+        fs::remove(fs::path(KeyFile()) += ".unreadable");
+    }
+    static fs::path Folder() { return platform::DataFolder(); }
+    static fs::path KeyFile() { return Folder() / "save.key"; }
+
+    LogCapture capture;
+};
+
+}  // namespace
+
+TEST_F(SaveKeyTest, FromTextTakesExactlyTheBase64OfThirtyTwoBytes) {
+    ASSERT_TRUE(SaveKey::FromText(kKeyText).has_value());
+    EXPECT_EQ((*SaveKey::FromText(kKeyText))[31], 0x1f);
+    const std::pair<const char*, std::string> rejected[] = {
+        {"empty", ""},
+        {"43 characters", std::string(kKeyText).substr(1)},
+        {"line feed after it", std::string(kKeyText) + "\n"},
+        {"31 bytes", "AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHg=="},
+        {"33 bytes in 44 characters", "AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8g"},
+        {"not Base64", "AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh*="},
+    };
+    for (const auto& [name, text] : rejected) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(SaveKey::FromText(text), std::nullopt);
+    }
+}
+
+TEST_F(SaveKeyTest, TheSettingWinsAndNoKeyFileIsMade) {
+    ScopedEnvironmentVariable setting("HEARTS_SAVE_KEY", kKeyText);
+    EXPECT_EQ(SaveKey::Get(Folder()), SaveKey::FromText(kKeyText));
+    EXPECT_FALSE(fs::exists(KeyFile()));
+    EXPECT_TRUE(capture.AllTexts().empty());
+}
+
+TEST_F(SaveKeyTest, WithoutASettingTheInstallationKeepsOneKeyForItsOwner) {
+    ScopedEnvironmentVariable setting("HEARTS_SAVE_KEY", nullptr);
+    const std::optional<platform::Aes256Cbc::Key> key = SaveKey::Get(Folder());
+    ASSERT_TRUE(key.has_value());
+    EXPECT_EQ(fs::status(KeyFile()).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(platform::Files::ReadAll(KeyFile()), platform::Base64::Encode(*key));
+    EXPECT_EQ(SaveKey::Get(Folder()), key) << "the next run reads the same key";
+    ScopedEnvironmentVariable empty("HEARTS_SAVE_KEY", "");
+    EXPECT_EQ(SaveKey::Get(Folder()), key) << "an empty setting is no setting";
+    EXPECT_TRUE(capture.AllTexts().empty());
+}
+
+TEST_F(SaveKeyTest, AKeyFileWithALineBreakIsRead) {
+    ScopedEnvironmentVariable setting("HEARTS_SAVE_KEY", nullptr);
+    ASSERT_TRUE(platform::Files::WriteAtomically(KeyFile(), std::string(kKeyText) + "\r\n"));
+    EXPECT_EQ(SaveKey::Get(Folder()), SaveKey::FromText(kKeyText));
+}
+
+TEST_F(SaveKeyTest, ABadSettingIsReportedAndTheInstallationKeyUsed) {
+    ScopedEnvironmentVariable setting("HEARTS_SAVE_KEY", nullptr);
+    const std::optional<platform::Aes256Cbc::Key> installation = SaveKey::Get(Folder());
+    ScopedEnvironmentVariable bad("HEARTS_SAVE_KEY", "AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8");
+    EXPECT_EQ(SaveKey::Get(Folder()), installation);
+    EXPECT_EQ(capture.Texts(LogLevel::Error),
+              Lines{"HEARTS_SAVE_KEY is set but is not a key (44 characters of Base64 for 32 "
+                    "bytes); using this installation's key instead"});
+}
+
+TEST_F(SaveKeyTest, ADamagedKeyFileIsSetAsideAndReplaced) {
+    ScopedEnvironmentVariable setting("HEARTS_SAVE_KEY", nullptr);
+    ASSERT_TRUE(platform::Files::WriteAtomically(KeyFile(), "damaged"));
+    const std::optional<platform::Aes256Cbc::Key> key = SaveKey::Get(Folder());
+    ASSERT_TRUE(key.has_value());
+    EXPECT_EQ(SaveKey::Get(Folder()), key);
+    EXPECT_EQ(platform::Files::ReadAll(fs::path(KeyFile()) += ".unreadable"), "damaged");
+    EXPECT_EQ(capture.Texts(LogLevel::Error),
+              Lines{"SaveKey: " + KeyFile().string() + " does not hold a key; kept it as " +
+                    KeyFile().string() +
+                    ".unreadable and made a new one (saves made with the old key will not be "
+                    "readable)"});
+}

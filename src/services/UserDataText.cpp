@@ -22,8 +22,6 @@ constexpr std::array<std::string_view, 7> kTypeNames = {
     "System.String",  "System.DateTime", "System.TimeSpan",
 };
 
-using Minutes = std::chrono::duration<double, std::ratio<60>>;
-
 // Log lines quote at most this much of a key or value.
 constexpr std::size_t kQuotedLength = 60;
 
@@ -100,14 +98,75 @@ std::optional<bool> ParseBool(std::string_view text) {
     return std::nullopt;
 }
 
+// Time spans are written as exact decimal minutes. Eleven decimals resolve 0.6 ns, finer
+// than the clock's tick, so every span reads back as itself; through a double, long
+// spans would drift by a tick at each save.
+constexpr std::uint64_t kTicksPerMinute = 60'000'000'000;
+static_assert(std::chrono::duration_cast<Utility_Timers::TimeSpan>(std::chrono::minutes{1})
+                  .count() == kTicksPerMinute);
+constexpr std::size_t kMinuteDecimals = 11;
+// The longest span either way is 2^63 ticks, a little under this many minutes.
+constexpr std::uint64_t kMaxWholeMinutes = (std::uint64_t{1} << 63) / kTicksPerMinute;
+
+bool AllDigits(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string MinutesText(Utility_Timers::TimeSpan span) {
+    const bool negative = span.count() < 0;
+    const auto count = static_cast<std::uint64_t>(span.count());
+    const std::uint64_t ticks = negative ? 0 - count : count;
+    std::string text = negative ? "-" : "";
+    text += std::to_string(ticks / kTicksPerMinute);
+    // To the nearest 10^-11 minute, i.e. the remaining ticks times 10^11 / (6 * 10^10).
+    const std::uint64_t decimals = (ticks % kTicksPerMinute * 10 + 3) / 6;
+    if (decimals != 0) {
+        std::string digits = std::to_string(decimals);
+        digits.insert(0, kMinuteDecimals - digits.size(), '0');
+        digits.erase(digits.find_last_not_of('0') + 1);
+        text += "." + digits;
+    }
+    return text;
+}
+
+// "[+|-]digits[.digits]" read exactly; nothing for any other form. Decimals past the
+// eleventh are below a tick and ignored.
+std::optional<Utility_Timers::TimeSpan> ExactMinutes(std::string_view text) {
+    const bool negative = text.starts_with('-');
+    if (negative || text.starts_with('+'))
+        text.remove_prefix(1);
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    if ((whole.empty() && fraction.empty()) || !AllDigits(whole) || !AllDigits(fraction))
+        return std::nullopt;
+    std::uint64_t minutes = 0;
+    for (const char digit : whole) {
+        minutes = minutes * 10 + static_cast<std::uint64_t>(digit - '0');
+        if (minutes > kMaxWholeMinutes)
+            return std::nullopt;
+    }
+    std::uint64_t decimals = 0;
+    for (std::size_t i = 0; i < kMinuteDecimals; ++i)
+        decimals = decimals * 10 +
+                   (i < fraction.size() ? static_cast<std::uint64_t>(fraction[i] - '0') : 0);
+    const std::uint64_t ticks = minutes * kTicksPerMinute + (decimals * 6 + 5) / 10;
+    const std::uint64_t limit = (std::uint64_t{1} << 63) - (negative ? 0 : 1);
+    if (ticks > limit)
+        return std::nullopt;
+    return Utility_Timers::TimeSpan(
+        static_cast<Utility_Timers::TimeSpan::rep>(negative ? 0 - ticks : ticks));
+}
+
+// Exact decimals, or any other number form (such as "1E-05") through a double.
 std::optional<Utility_Timers::TimeSpan> ParseMinutes(std::string_view text) {
+    if (std::optional<Utility_Timers::TimeSpan> exact = ExactMinutes(text))
+        return exact;
     const std::optional<double> minutes = ParseNumber<double>(text);
     if (!minutes || !std::isfinite(*minutes))
         return std::nullopt;
-    const double ticks =
-        std::chrono::duration_cast<std::chrono::duration<double, Utility_Timers::TimeSpan::period>>(
-            Minutes(*minutes))
-            .count();
+    const double ticks = *minutes * static_cast<double>(kTicksPerMinute);
     // Well inside the 64-bit tick count, so the conversion below is defined.
     constexpr double kLimit = 9.2e18;
     if (!(std::abs(ticks) < kLimit))
@@ -182,9 +241,7 @@ std::string ValueText(const UserDataValue& value) {
         std::string operator()(Utility_Timers::DateTime t) const {
             return Utility_Timers::DateTimeToText(t);
         }
-        std::string operator()(Utility_Timers::TimeSpan span) const {
-            return NumberText(Minutes(span).count());
-        }
+        std::string operator()(Utility_Timers::TimeSpan span) const { return MinutesText(span); }
         std::string operator()(const UnreadableUserDataValue& u) const { return u.text; }
     };
     return std::visit(Text{}, value);

@@ -59,9 +59,12 @@ TEST(UserData, EveryTypeSurvivesSitDownAndStandUp) {
     data.SetString(";;; \\ :::", "\\;;; ::: \u2665 \\", true);
     data.SetDateTime("d", UserData::DateTime{} + 20000h + 123ms, true);
     data.SetTimeSpan("t", 36h + 250ms, true);
+    data.SetTimeSpan("t long", 4189324550579603ns, true);
+    data.SetTimeSpan("t max", UserData::TimeSpan::max(), true);
+    data.SetTimeSpan("t min", UserData::TimeSpan::min(), true);
 
     UserData loaded;
-    EXPECT_EQ(loaded.StandUpUserData(data.SitDownUserData()), 8u);
+    EXPECT_EQ(loaded.StandUpUserData(data.SitDownUserData()), 11u);
     EXPECT_EQ(loaded.userDataHashtable(), data.userDataHashtable());
     EXPECT_EQ(loaded.GetInt(UserData::kSaveVersionKey, 0), 1);
     EXPECT_FALSE(loaded.userDataDirty()) << "it matches what is stored";

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/NamedCase.h"
+
 #include <algorithm>
 #include <optional>
 #include <ostream>
@@ -17,6 +19,8 @@ using platform::LogCapture;
 using platform::LogLevel;
 
 namespace {
+
+using testsupport::PrintTo;
 
 struct ConfigurationCase {
     const char* name;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/NamedCase.h"
+
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -171,6 +173,8 @@ TEST_F(EventSystemHandlerTest, LongListsKeepTheListTheDispatchStartedWith) {
 namespace {
 
 class EventSystemHandlerReentrancy;
+
+using testsupport::PrintTo;
 
 struct ReentrancyCase {
     const char* name;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/NamedCase.h"
+
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -120,6 +122,8 @@ TEST_F(GameEventDispatcherTest, AnExceptionEndsTheDispatchAndAppliesItsRemovals)
 namespace {
 
 class GameEventDispatcherReentrancy;
+
+using testsupport::PrintTo;
 
 struct DispatcherCase {
     const char* name;

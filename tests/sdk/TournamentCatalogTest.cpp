@@ -1,7 +1,9 @@
 #include "sdk/TournamentCatalog.h"
 
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
+#include "support/NamedCase.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -122,6 +124,8 @@ TEST(TournamentCatalog, UnusableFileGivesAnEmptyCatalogWithOneError) {
         EXPECT_TRUE(errors[0].ends_with("; no tournaments to offer")) << errors[0];
     }
 }
+
+using testsupport::PrintTo;
 
 struct BadEntryCase {
     const char* name;

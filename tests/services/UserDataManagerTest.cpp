@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/NamedCase.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -233,6 +235,8 @@ TEST_F(UserDataManagerTest, AFinalLineBreakIsIgnored) {
 
 namespace {
 
+using testsupport::PrintTo;
+
 struct UnreadableRow {
     const char* name;
     bool encrypted;
@@ -241,10 +245,6 @@ struct UnreadableRow {
     // Parsing's own warning, for text that decrypts (or is plain) but is no user data.
     bool parsed = false;
 };
-
-std::ostream& operator<<(std::ostream& out, const UnreadableRow& row) {
-    return out << row.name;
-}
 
 std::string CutShort(std::string text) {
     text.resize(text.size() - 4);

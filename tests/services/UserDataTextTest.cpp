@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/NamedCase.h"
+
 #include <chrono>
 #include <string>
 #include <vector>
@@ -15,6 +17,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
+using testsupport::PrintTo;
+
 struct ParseRow {
     const char* name;
     std::string text;
@@ -22,10 +26,6 @@ struct ParseRow {
     std::string saved;
     Lines warnings;
 };
-
-std::ostream& operator<<(std::ostream& out, const ParseRow& row) {
-    return out << row.name;
-}
 
 const std::string kHugeDigits(400, '9');
 const std::string kHugeString(1 << 20, 'x');

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/NamedCase.h"
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -58,6 +60,8 @@ Sequence WaitEach(std::vector<float> waits, int& finishedFrame) {
         co_await Seconds(wait);
     finishedFrame = Time::frameCount();
 }
+
+using testsupport::PrintTo;
 
 struct TimedCase {
     const char* name;

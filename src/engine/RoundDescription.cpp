@@ -1,0 +1,37 @@
+#include "engine/RoundDescription.h"
+
+#include <algorithm>
+
+#include "cards/Card.h"
+#include "engine/BasePlayer.h"
+#include "engine/BaseTurn.h"
+
+RoundDescription::RoundDescription(std::vector<BasePlayer*>& players, int roundIndex,
+                                   Suit suitOfRoundStartingCard, Rank rankOfRoundStartingCard)
+    : RoundIndex(roundIndex),
+      RankOfRoundStartingCard(rankOfRoundStartingCard),
+      SuitOfRoundStartingCard(suitOfRoundStartingCard),
+      _players(&players) {
+    Utility::ConditionalDebugLog(BaseTurn::TURN_INFO, "Round Restarted");
+}
+
+void RoundDescription::AddPlayedCard(const Card* card, const BasePlayer* player) {
+    if (CardsPlayedInTrick.Empty())
+        CurrentSuit = card->suit;
+    CardsPlayedInTrick.Set(player, card);
+    CurrentTrickInfo.AddPlayedCard(player, card);
+}
+
+void RoundDescription::ClearCardsPlayed() {
+    CurrentSuit.reset();
+    CardsPlayedInTrick.Clear();
+    CurrentTrickInfo.Clear();
+}
+
+bool RoundDescription::IsQueenOfSpadesInADiscardPile() const {
+    return std::any_of(_players->begin(), _players->end(), [](const BasePlayer* player) {
+        const CardList& pile = player->DiscardPile();
+        return std::any_of(pile.begin(), pile.end(),
+                           [](const Card* card) { return card->IsQueenOfSpades(); });
+    });
+}

@@ -83,9 +83,10 @@ public:
     // Notes that the tournament service's lobby has been opened since the app started;
     // until then the two syncs below do nothing.
     static void SyncSkillzLaunchSkillzCalled();
-    // The game's music and effects volumes become the service's.
+    // Sets the game's music and effects volumes from the service's (a match is about to
+    // begin).
     static void SkillzMatchWillBegin_SyncVantorToSkillz();
-    // The service's music and effects volumes become the game's, clamped.
+    // Gives the game's music and effects volumes, clamped, to the service.
     static void SyncSkillzVolToVantor();
 
 protected:

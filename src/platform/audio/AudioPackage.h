@@ -17,8 +17,8 @@ namespace platform {
 // controllers, and the persistent music and effects volumes and music mute flag (kept in
 // PlayerPrefs). The app registers its groups, playlists and controllers at start-up.
 // - A request for an unknown group or playlist logs one warning and does nothing.
-// - Requests go to the current backend: the built-in NullAudioBackend (silent) until
-//   the app or a test sets another.
+// - Requests go to the current backend: a built-in silent one (every sound ends at once)
+//   until the app sets a real one or a test a NullAudioBackend.
 // Process-wide state, main thread only.
 class AudioPackage {
 public:

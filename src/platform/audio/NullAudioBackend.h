@@ -77,7 +77,8 @@ private:
         float end = 0.0f;
     };
 
-    void Record(AudioRequest request);
+    // The new request, to fill in.
+    AudioRequest& Record(AudioRequest::Kind kind, std::string_view name = {});
 
     std::vector<AudioRequest> _requests;
     std::map<std::string, float, std::less<>> _clipLengths;

@@ -5,8 +5,8 @@
 
 namespace platform {
 
-// The game's haptics package: plays a pattern on the current backend, the built-in
-// NullHapticsBackend (which feels nothing) until the app or a test sets another.
+// The game's haptics package: plays a pattern on the current backend, a built-in
+// one that feels nothing until the app sets a real one or a test a NullHapticsBackend.
 // Process-wide state, main thread only.
 class HapticsPackage {
 public:

@@ -1,0 +1,147 @@
+#include "engine/BasePlayer.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "cards/Card.h"
+#include "engine/EventCallback.h"
+#include "engine/EventSystemHandler.h"
+#include "engine/EventsIDs.h"
+#include "engine/RoundDescription.h"
+#include "engine/events/CardTrickPlay.h"
+#include "engine/events/TrickTurnInfo.h"
+#include "rules/PlayerScoreTracking.h"
+
+namespace {
+
+std::unique_ptr<PlayerScoreTracking> MakePlayerScoreTracking(const RulesController& rulesController,
+                                                             const BasePlayer& player) {
+    return std::make_unique<PlayerScoreTracking>(rulesController, player);
+}
+
+CardList WithoutHearts(const CardList& cards) {
+    CardList kept = cards;
+    std::erase_if(kept, [](const Card* card) { return card->suit == Suit::Hearts; });
+    return kept;
+}
+
+}  // namespace
+
+BasePlayer::BasePlayer(const RulesController& rulesController, std::string name)
+    : BasePlayer(rulesController, std::move(name), &MakePlayerScoreTracking) {}
+
+BasePlayer::BasePlayer(const RulesController& rulesController, std::string name,
+                       ScoreTrackingFactory makeScoreTracking)
+    : _name(std::move(name)), _playerScoreTracking(makeScoreTracking(rulesController, *this)) {
+    EventSystemHandler::Instance().SubscribeToEvent(
+        EventsIDs::ON_NEXT_ROUND_REQUESTED,
+        EventCallback::Bind<&BasePlayer::OnNewHandRequest>(this));
+}
+
+BasePlayer::~BasePlayer() {
+    EventSystemHandler::Instance().UnsubscribeToEvent(
+        EventsIDs::ON_NEXT_ROUND_REQUESTED,
+        EventCallback::Bind<&BasePlayer::OnNewHandRequest>(this));
+}
+
+const Card* BasePlayer::SelectedCard() const {
+    return _selectedCards.empty() ? nullptr : _selectedCards.front();
+}
+
+void BasePlayer::ClearPassingCardsDecisions() {
+    _selectedCards = CardList();
+}
+
+void BasePlayer::RemoveCards(const CardList& cards) {
+    std::erase_if(_cards, [&cards](const Card* card) {
+        return std::find(cards.begin(), cards.end(), card) != cards.end();
+    });
+}
+
+void BasePlayer::RemoveSelectedCards() {
+    RemoveCards(_selectedCards);
+}
+
+void BasePlayer::ReceiveCards(const CardList& cards) {
+    _cards.insert(_cards.end(), cards.begin(), cards.end());
+}
+
+void BasePlayer::ReceiveCardsForDiscardPile(const CardList& cards) {
+    _discardPile.insert(_discardPile.end(), cards.begin(), cards.end());
+    _playerScoreTracking->OnCardsReceived(cards);
+}
+
+void BasePlayer::ClearDiscardPile() {
+    _discardPile.clear();
+}
+
+void BasePlayer::RequestTrickCard(const RoundDescription& roundDescription) {
+    HandleTrickCards(GetPlayableCardsForTrick(roundDescription), roundDescription);
+}
+
+CardList BasePlayer::GetPlayableCardsForTrick(const RoundDescription& roundDescription) const {
+    const bool firstTrick = roundDescription.IsFirstTrick;
+    Utility::ConditionalDebugLog(
+        PLAYER_INFO,
+        std::string("Request trick card: ") + (firstTrick ? "- First Trick of the Round -" : "") +
+            " Current suit: " +
+            std::string(roundDescription.CurrentSuit ? SuitName(*roundDescription.CurrentSuit)
+                                                     : ""));
+
+    CardList playable = _cards;
+    if (roundDescription.CurrentSuit) {
+        // Follow suit.
+        const Suit led = *roundDescription.CurrentSuit;
+        std::erase_if(playable, [led](const Card* card) { return card->suit != led; });
+    } else if (firstTrick) {
+        // The hand opens with its starting card.
+        std::erase_if(playable, [&roundDescription](const Card* card) {
+            return !card->IsCard(roundDescription.RankOfRoundStartingCard,
+                                 roundDescription.SuitOfRoundStartingCard);
+        });
+    }
+    // Hearts wait until they are broken.
+    if (!roundDescription.BrokenHearts)
+        playable = WithoutHearts(playable);
+    if (!playable.empty())
+        return playable;
+
+    // Void in the led suit, or a leader left with hearts only: anything goes.
+    if (!firstTrick)
+        return _cards;
+    // The first trick takes no penalty card while the hand allows another.
+    playable = WithoutHearts(_cards);
+    if (playable.size() > 1)
+        std::erase_if(playable, [](const Card* card) { return card->IsQueenOfSpades(); });
+    if (playable.empty())
+        return _cards;
+    return playable;
+}
+
+void BasePlayer::OnCardsSelected(const void*, const IEventInfo* eventInfo) {
+    const auto* info = dynamic_cast<const TrickTurnInfo*>(eventInfo);
+    if (info == nullptr)
+        return;
+    _selectedCards = info->SelectedCards;
+    if (_selectedCards.size() == 1) {
+        const Card* card = _selectedCards.front();
+        Utility::ConditionalDebugLog(PLAYER_INFO, "-------- Dispatch ON_TRICK_CARD_PLAYED " +
+                                                      card->ToString() + " from " + _name);
+        const CardTrickPlay play(this, card);
+        EventSystemHandler::Instance().DispatchEvent(EventsIDs::ON_TRICK_CARD_PLAYED, this, &play);
+    } else if (_selectedCards.size() == 3) {
+        OnDecisionMade.Invoke(*this);
+    }
+}
+
+void BasePlayer::OnNewHandRequest(const void*, const IEventInfo*) {
+    _cards.clear();
+    _selectedCards.clear();
+}
+
+std::string BasePlayer::CardDescription() const {
+    std::string text;
+    for (const Card* card : _cards)
+        text += card->ToString() + "\n";
+    return text;
+}

@@ -55,16 +55,20 @@ RoundTracker& HumanPlayerScoreTraking::CurrentRoundTracker() {
     return playerRoundTracker[static_cast<std::size_t>(_currentRound)];
 }
 
+int HumanPlayerScoreTraking::CurrentRank() const {
+    return _currentRound < RoundTrackerCount() ? (*this)[_currentRound].rank : -1;
+}
+
 std::string HumanPlayerScoreTraking::RankPlace() const {
     static constexpr std::array<const char*, 4> kPlaces = {"1st", "2nd", "3rd", "4th"};
-    const int rank = PlayerRoundRank();
+    const int rank = CurrentRank();
     if (rank < 0 || rank >= static_cast<int>(kPlaces.size()))
         return "";
     return kPlaces[static_cast<std::size_t>(rank)];
 }
 
 int HumanPlayerScoreTraking::RankBonus() const {
-    return Rules().ScoreByPlace(_currentRound, PlayerRoundRank());
+    return Rules().ScoreByPlace(_currentRound, CurrentRank());
 }
 
 void HumanPlayerScoreTraking::SetPlayerRoundRank(int rank) {

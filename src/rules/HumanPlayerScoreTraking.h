@@ -37,9 +37,10 @@ public:
     int RoundTrackerCount() const { return static_cast<int>(playerRoundTracker.size()); }
     // The score controller's score; 0 without one.
     int CurrentScore() const;
-    // "1st" ... "4th" for this hand's place, empty for any other place.
+    // "1st" ... "4th" for this hand's place, empty for any other place and until the
+    // hand has one.
     std::string RankPlace() const;
-    // The place score of this hand and place.
+    // The place score of this hand and place; 0 until the hand has a place.
     int RankBonus() const;
 
 protected:
@@ -55,6 +56,8 @@ private:
     void ChargeHearts(int heartsAmount);
     // The record of the hand in play, appended when missing.
     RoundTracker& CurrentRoundTracker();
+    // This hand's place, -1 until it has one.
+    int CurrentRank() const;
 
     int _currentRound = 0;
     platform::ObjectRef<ScoreController> _scoreController;

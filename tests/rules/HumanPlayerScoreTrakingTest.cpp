@@ -122,6 +122,8 @@ TEST_F(HumanPlayerScoreTrakingTest, WhenABotShootsTheMoonTheHumanIsChargedItsCou
 }
 
 TEST_F(HumanPlayerScoreTrakingTest, TheHandsPlacePaysItsPlaceScore) {
+    EXPECT_EQ(HumanTracking().RankPlace(), "") << "no place before the hand ends";
+    EXPECT_EQ(HumanTracking().RankBonus(), 0);
     PlayerScoreTracking::SCORE_TRACKING_INFO.enableDebug = true;
     HumanTracking().SetPlayerRoundRank(1);
     PlayerScoreTracking::SCORE_TRACKING_INFO.enableDebug = false;
@@ -140,6 +142,7 @@ TEST_F(HumanPlayerScoreTrakingTest, TheHandsPlacePaysItsPlaceScore) {
     EXPECT_EQ(HumanTracking().RankBonus(), 500);
 
     StartHand(1);
+    EXPECT_EQ(HumanTracking().RankPlace(), "");
     HumanTracking().SetPlayerRoundRank(0);
     EXPECT_EQ(score->actualScore(), 2500);
     EXPECT_EQ(HumanTracking().RankPlace(), "1st");

@@ -76,10 +76,11 @@ void BasePlayer::ClearDiscardPile() {
 }
 
 void BasePlayer::RequestTrickCard(const RoundDescription& roundDescription) {
-    HandleTrickCards(GetPlayableCardsForTrick(roundDescription), roundDescription);
+    const PlayableCards playable = GetPlayableCardsForTrick(roundDescription);
+    HandleTrickCards(playable.List(), roundDescription);
 }
 
-CardList BasePlayer::GetPlayableCardsForTrick(const RoundDescription& roundDescription) const {
+PlayableCards BasePlayer::GetPlayableCardsForTrick(const RoundDescription& roundDescription) const {
     const bool firstTrick = roundDescription.IsFirstTrick;
     Utility::ConditionalDebugLog(
         PLAYER_INFO,
@@ -104,18 +105,18 @@ CardList BasePlayer::GetPlayableCardsForTrick(const RoundDescription& roundDescr
     if (!roundDescription.BrokenHearts)
         playable = WithoutHearts(playable);
     if (!playable.empty())
-        return playable;
+        return PlayableCards(std::move(playable));
 
     // Void in the led suit, or a leader left with hearts only: anything goes.
     if (!firstTrick)
-        return _cards;
+        return PlayableCards::WholeHand(_cards);
     // The first trick takes no penalty card while the hand allows another.
     playable = WithoutHearts(_cards);
     if (playable.size() > 1)
         std::erase_if(playable, [](const Card* card) { return card->IsQueenOfSpades(); });
     if (playable.empty())
-        return _cards;
-    return playable;
+        return PlayableCards::WholeHand(_cards);
+    return PlayableCards(std::move(playable));
 }
 
 void BasePlayer::OnCardsSelected(const void*, const IEventInfo* eventInfo) {

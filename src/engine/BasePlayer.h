@@ -5,6 +5,7 @@
 
 #include "cards/CardList.h"
 #include "engine/MulticastCallback.h"
+#include "engine/PlayableCards.h"
 #include "services/UtilityLogging.h"
 
 class Card;
@@ -69,10 +70,9 @@ public:
     virtual void HandleTrickCards(const CardList& cards,
                                   const RoundDescription& roundDescription) = 0;
 
-    // The cards this player may put into the trick described by `roundDescription`.
-    // Always a new list, also when every card of the hand is legal (then the hand's
-    // cards in hand order): a caller that keeps it never sees it change with the hand.
-    CardList GetPlayableCardsForTrick(const RoundDescription& roundDescription) const;
+    // The cards this player may put into the trick described by `roundDescription`; the
+    // hand list itself when every card of the hand is legal.
+    PlayableCards GetPlayableCardsForTrick(const RoundDescription& roundDescription) const;
 
     // The single entry of every decision; eventInfo is a TrickTurnInfo (anything else,
     // or none, is ignored). The selection becomes its SelectedCards.

@@ -69,7 +69,8 @@ void HumanPlayer::RequestThreeCards() {
 
 void HumanPlayer::HandleTrickCards(const CardList& cards,
                                    const RoundDescription& roundDescription) {
-    _selectableCards = cards;
+    _selectableCards =
+        &cards == &Cards() ? PlayableCards::WholeHand(Cards()) : PlayableCards(cards);
     if (const HapticsManager* haptics = HapticsManager::Instance())
         haptics->LightImpactVibration();
     for (const Card* card : cards)

@@ -18,8 +18,9 @@ public:
                 ScoreController& scoreController);
     ~HumanPlayer() override;
 
-    // The cards the human may choose in the current trick.
-    const CardList& SelectableCards() const { return _selectableCards; }
+    // The cards the human may choose in the current trick (the hand itself when every
+    // card of it may be played).
+    const CardList& SelectableCards() const { return _selectableCards.List(); }
     HumanPlayerScoreTraking& HumanScoreTracking();
     const HumanPlayerScoreTraking& HumanScoreTracking() const;
 
@@ -32,5 +33,5 @@ public:
 private:
     void MarkPlayableCards(const CardList& cards, bool showTwoClubsFtue);
 
-    CardList _selectableCards;
+    PlayableCards _selectableCards{CardList{}};
 };

@@ -94,7 +94,7 @@ TEST_P(LegalCardsTest, OffersExactlyTheCardsTheRulesAllow) {
     player.RequestTrickCard(round);
 
     EXPECT_EQ(Notation(player.offeredCards), row.legal);
-    EXPECT_EQ(Notation(player.GetPlayableCardsForTrick(round)), row.legal);
+    EXPECT_EQ(Notation(player.GetPlayableCardsForTrick(round).List()), row.legal);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -128,19 +128,24 @@ INSTANTIATE_TEST_SUITE_P(
                               false, false, "2H QS 5D"}),
     [](const testing::TestParamInfo<LegalCase>& info) { return std::string(info.param.name); });
 
-TEST_F(BasePlayerTest, TheWholeHandComesBackAsItsOwnList) {
+TEST_F(BasePlayerTest, TheWholeHandComesBackAsTheHandItselfAndAFilteredListAsItsOwn) {
     TablePlayer& player = Bot(1);
     player.ReceiveCards(Cards(store, "2H QS 5D"));
     std::vector<BasePlayer*> players{&player};
     RoundDescription round(players, 0, Suit::Clubs, Rank::Two);
-    round.CurrentSuit = Suit::Clubs;
     round.IsFirstTrick = false;
+    round.CurrentSuit = Suit::Clubs;
+    const PlayableCards voidInClubs = player.GetPlayableCardsForTrick(round);
+    round.CurrentSuit = Suit::Diamonds;
+    const PlayableCards diamonds = player.GetPlayableCardsForTrick(round);
 
-    CardList legal = player.GetPlayableCardsForTrick(round);
     player.RemoveCards({player.Cards().front()});
 
-    EXPECT_EQ(Notation(legal), "2H QS 5D") << "a caller's list does not follow the hand";
-    EXPECT_EQ(Notation(player.Cards()), "QS 5D");
+    EXPECT_TRUE(voidInClubs.IsWholeHand());
+    EXPECT_EQ(&voidInClubs.List(), &player.Cards());
+    EXPECT_EQ(Notation(voidInClubs.List()), "QS 5D");
+    EXPECT_FALSE(diamonds.IsWholeHand());
+    EXPECT_EQ(Notation(diamonds.List()), "5D");
 }
 
 TEST_F(BasePlayerTest, LogsTheTrickItIsAskedFor) {

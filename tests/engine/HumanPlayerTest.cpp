@@ -84,6 +84,20 @@ TEST_F(HumanPlayerTest, OffersItsLegalCardsAndLogsThem) {
     EXPECT_EQ(lines[2], "VANTOR :: BasePlayer :: Playable cards for Human Player: ♣ Nine \n");
 }
 
+TEST_F(HumanPlayerTest, SelectableWholeHandIsTheHandItself) {
+    human->ReceiveCards(Cards(store, "2H 5D"));
+    players = {&Bot(1), human.get()};
+    RoundDescription round(players, 0, Suit::Clubs, Rank::Two);
+    round.IsFirstTrick = false;
+    round.CurrentSuit = Suit::Clubs;
+
+    human->RequestTrickCard(round);
+    human->RemoveCards({human->Cards().front()});
+
+    EXPECT_EQ(&human->SelectableCards(), &human->Cards());
+    EXPECT_EQ(Notation(human->SelectableCards()), "5D");
+}
+
 TEST_F(HumanPlayerTest, AsksForTheTwoOfClubsTutorialOnlyOnTheFirstTrickUntilSeen) {
     struct Case {
         const char* name;

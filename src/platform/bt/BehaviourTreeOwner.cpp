@@ -1,0 +1,46 @@
+#include "platform/bt/BehaviourTreeOwner.h"
+
+#include <utility>
+
+#include "platform/core/Log.h"
+
+namespace platform::bt {
+
+void BehaviourTreeOwner::SetTree(std::unique_ptr<BehaviourTree> tree) {
+    if (_running) {
+        Log::Error("BehaviourTreeOwner :: " + ToString() + " cannot change its tree while it runs");
+        return;
+    }
+    _tree = std::move(tree);
+}
+
+void BehaviourTreeOwner::RunTree(Completion onComplete) {
+    _requests.push_back(std::move(onComplete));
+}
+
+void BehaviourTreeOwner::Update() {
+    if (!_running) {
+        if (_requests.empty())
+            return;
+        _running = true;
+    }
+    if (!_tree) {
+        Log::Error("BehaviourTreeOwner :: " + ToString() + " has no tree to run");
+        Finish(false);
+        return;
+    }
+    const Status status = _tree->Tick(_blackboard);
+    if (status != Status::Running)
+        Finish(status == Status::Success);
+}
+
+void BehaviourTreeOwner::Finish(bool success) {
+    // Taken off first: the callback may well ask for the next run.
+    Completion onComplete = std::move(_requests.front());
+    _requests.pop_front();
+    _running = false;
+    if (onComplete)
+        onComplete(success);
+}
+
+}  // namespace platform::bt

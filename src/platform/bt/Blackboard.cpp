@@ -1,0 +1,19 @@
+#include "platform/bt/Blackboard.h"
+
+namespace platform::bt {
+
+void Blackboard::Remove(std::string_view name) {
+    const auto found = _variables.find(name);
+    if (found != _variables.end())
+        _variables.erase(found);
+}
+
+std::string Blackboard::MismatchMessage(std::string_view name, const std::string& wanted) const {
+    const std::string prefix = "Blackboard :: variable '" + std::string(name) + "' ";
+    const auto found = _variables.find(name);
+    if (found == _variables.end())
+        return prefix + "is missing (wanted " + wanted + ")";
+    return prefix + "holds " + TypeName(*found->second.type) + ", not " + wanted;
+}
+
+}  // namespace platform::bt

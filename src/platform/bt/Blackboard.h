@@ -1,0 +1,66 @@
+#pragma once
+
+#include <any>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+
+#include "platform/core/TypeName.h"
+
+namespace platform::bt {
+
+// The named variables a tree's tasks share. A variable either holds its own value (Set)
+// or points at an object the caller owns (Bind), such as the game's decision state;
+// reads are typed and see through the difference.
+class Blackboard {
+public:
+    template <class T>
+    void Set(const std::string& name, T value) {
+        _variables[name] = Variable{std::any(std::move(value)), &typeid(T), false};
+    }
+
+    // Non-owning: `object` must outlive the variable.
+    template <class T>
+    void Bind(const std::string& name, T& object) {
+        _variables[name] = Variable{std::any(&object), &typeid(T), true};
+    }
+
+    void Remove(std::string_view name);
+    bool Has(std::string_view name) const { return _variables.find(name) != _variables.end(); }
+
+    // The variable as a T; null when it is missing or holds another type.
+    template <class T>
+    T* Find(std::string_view name) {
+        const auto found = _variables.find(name);
+        if (found == _variables.end() || *found->second.type != typeid(T))
+            return nullptr;
+        Variable& variable = found->second;
+        return variable.bound ? std::any_cast<T*>(variable.value)
+                              : std::any_cast<T>(&variable.value);
+    }
+
+    // The variable as a T; throws std::runtime_error naming the variable when it is
+    // missing or holds another type.
+    template <class T>
+    T& Get(std::string_view name) {
+        if (T* value = Find<T>(name))
+            return *value;
+        throw std::runtime_error(MismatchMessage(name, TypeName<T>()));
+    }
+
+private:
+    struct Variable {
+        std::any value;
+        // The type of the value, or of the bound object.
+        const std::type_info* type;
+        bool bound;
+    };
+
+    std::string MismatchMessage(std::string_view name, const std::string& wanted) const;
+
+    std::map<std::string, Variable, std::less<>> _variables;
+};
+
+}  // namespace platform::bt

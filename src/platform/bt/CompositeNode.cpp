@@ -1,0 +1,32 @@
+#include "platform/bt/CompositeNode.h"
+
+#include <utility>
+
+namespace platform::bt {
+
+CompositeNode::CompositeNode(std::string label, Status stopOn,
+                             std::vector<std::unique_ptr<Node>> children)
+    : _label(std::move(label)), _stopOn(stopOn), _children(std::move(children)) {}
+
+Status CompositeNode::Tick(Blackboard& blackboard) {
+    for (; _current < _children.size(); ++_current) {
+        const Status status = _children[_current]->Tick(blackboard);
+        if (status == Status::Running)
+            return Status::Running;
+        if (status == _stopOn) {
+            _current = 0;
+            return status;
+        }
+    }
+    _current = 0;
+    return _stopOn == Status::Failure ? Status::Success : Status::Failure;
+}
+
+std::vector<const Node*> CompositeNode::Children() const {
+    std::vector<const Node*> children;
+    for (const auto& child : _children)
+        children.push_back(child.get());
+    return children;
+}
+
+}  // namespace platform::bt

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/bt/Node.h"
+
+namespace platform::bt {
+
+// Runs its children in order until one answers `stopOn`, which it then answers; when
+// every child answers the other result, it answers that. A Running child is resumed on
+// the next tick, without re-running the children before it.
+class CompositeNode : public Node {
+public:
+    Status Tick(Blackboard& blackboard) override;
+    std::string Label() const override { return _label; }
+    std::vector<const Node*> Children() const override;
+
+protected:
+    CompositeNode(std::string label, Status stopOn, std::vector<std::unique_ptr<Node>> children);
+
+private:
+    std::string _label;
+    Status _stopOn;
+    std::vector<std::unique_ptr<Node>> _children;
+    // The child to tick first: the running one, or 0 between runs.
+    std::size_t _current = 0;
+};
+
+}  // namespace platform::bt

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/bt/Status.h"
+
+namespace platform::bt {
+
+class Blackboard;
+
+// One node of a behaviour tree. A node that answered Running is ticked again on the
+// next tick of its tree and carries on where it stopped.
+class Node {
+public:
+    virtual ~Node() = default;
+
+    virtual Status Tick(Blackboard& blackboard) = 0;
+    // The node's line in a printed tree ("Sequence", "Action PlayLowest: ...").
+    virtual std::string Label() const = 0;
+    virtual std::vector<const Node*> Children() const { return {}; }
+};
+
+}  // namespace platform::bt

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "platform/bt/Status.h"
+
+namespace platform::bt {
+
+class Blackboard;
+
+// A leaf of a tree, supplied by the game: derive from ActionTask or ConditionTask,
+// register the type with a TaskRegistry and name it in the tree files.
+class Task {
+public:
+    virtual ~Task() = default;
+
+    // One line for designers, which may quote the task's parameters ("Play Highest of
+    // Hearts"); empty to show the registered description instead.
+    virtual std::string Description() const { return {}; }
+
+    // Initialises the task on its first tick, then runs it.
+    Status Tick(Blackboard& blackboard);
+
+protected:
+    // Once, before the task's first run, with its tree's blackboard.
+    virtual void OnInit(Blackboard&) {}
+
+private:
+    virtual Status Run(Blackboard& blackboard) = 0;
+
+    bool _initialized = false;
+};
+
+}  // namespace platform::bt

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/bt/Node.h"
+#include "platform/bt/Task.h"
+
+namespace platform::bt {
+
+// The node that holds one leaf task, as the tree file named it.
+class TaskNode final : public Node {
+public:
+    // `kind` is "Action" or "Condition"; `fallbackDescription` is shown when the task
+    // gives no description of its own.
+    TaskNode(std::string kind, std::string taskName, std::string fallbackDescription,
+             std::unique_ptr<Task> task);
+
+    Status Tick(Blackboard& blackboard) override { return _task->Tick(blackboard); }
+    // "Action PlayLowest: Play the lowest card", or "Action PlayLowest" with no text.
+    std::string Label() const override;
+    const Task& task() const { return *_task; }
+
+private:
+    std::string _kind;
+    std::string _taskName;
+    std::string _fallbackDescription;
+    std::unique_ptr<Task> _task;
+};
+
+}  // namespace platform::bt

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/bt/Parameter.h"
+#include "platform/bt/Parameters.h"
+#include "platform/bt/Task.h"
+
+namespace platform::bt {
+
+// Which element names a task in a tree file: <Action task="..."/> or <Condition .../>.
+enum class TaskKind { Action = 0, Condition = 1 };
+
+const char* TaskKindName(TaskKind kind);
+
+using TaskFactory = std::function<std::unique_ptr<Task>(const Parameters&)>;
+
+// A registered task: how to make one and what its nodes may say.
+struct TaskType {
+    std::string name;
+    TaskKind kind;
+    TaskFactory factory;
+    std::vector<Parameter> parameters;
+    // For designers: shown for nodes whose task gives no description of its own.
+    std::string description;
+
+    const Parameter* FindParameter(std::string_view parameterName) const;
+};
+
+}  // namespace platform::bt

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -36,7 +37,7 @@ public:
 
     template <class E>
     static Parameter Enum(std::string name, const std::vector<std::pair<std::string, E>>& names,
-                          std::optional<E> defaultValue = std::nullopt) {
+                          std::optional<std::type_identity_t<E>> defaultValue = std::nullopt) {
         std::optional<ParameterValue> value;
         if (defaultValue)
             value = static_cast<int>(*defaultValue);
@@ -45,8 +46,9 @@ public:
     }
 
     template <class E>
-    static Parameter EnumList(std::string name, const std::vector<std::pair<std::string, E>>& names,
-                              std::optional<std::vector<E>> defaultValue = std::nullopt) {
+    static Parameter EnumList(
+        std::string name, const std::vector<std::pair<std::string, E>>& names,
+        std::optional<std::vector<std::type_identity_t<E>>> defaultValue = std::nullopt) {
         std::optional<ParameterValue> value;
         if (defaultValue) {
             std::vector<int> values;

@@ -27,7 +27,6 @@ protected:
     virtual void EndAction(std::optional<bool> success);
 
     void FinishAction(bool success);
-    bool IsRunning() const { return _running; }
 
 private:
     Status Run(Blackboard& blackboard) final;

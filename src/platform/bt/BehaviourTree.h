@@ -17,14 +17,13 @@ public:
     const std::string& name() const { return _name; }
     // The file it was loaded from, as the loader named it.
     const std::string& fileName() const { return _fileName; }
-    const Node& root() const { return *_root; }
 
     Status Tick(Blackboard& blackboard) { return _root->Tick(blackboard); }
 
     // The tree as designers read it, one node a line, indented two spaces a level:
-    //   Tree Pass
+    //   Tree Guard
     //     Selector
-    //       Condition IsVoid: I have no Hearts
+    //       Condition SeesIntruder: I see someone
     std::string Print() const;
 
 private:

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 
 #include "platform/core/TypeName.h"
@@ -23,7 +24,7 @@ public:
 
     // Non-owning: `object` must outlive the variable.
     template <class T>
-    void Bind(const std::string& name, T& object) {
+    requires(!std::is_const_v<T>) void Bind(const std::string& name, T& object) {
         _variables[name] = Variable{std::any(&object), &typeid(T), true};
     }
 

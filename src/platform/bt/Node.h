@@ -16,7 +16,7 @@ public:
     virtual ~Node() = default;
 
     virtual Status Tick(Blackboard& blackboard) = 0;
-    // The node's line in a printed tree ("Sequence", "Action PlayLowest: ...").
+    // The node's line in a printed tree ("Sequence", "Action Patrol: ...").
     virtual std::string Label() const = 0;
     virtual std::vector<const Node*> Children() const { return {}; }
 };

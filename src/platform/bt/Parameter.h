@@ -20,8 +20,8 @@ enum class ParameterType { Bool = 0, Int = 1, String = 2, Enum = 3, EnumList = 4
 // task's node. A parameter without a default must be given. Attribute texts:
 // - Bool: "true" or "false".
 // - Int: a whole number in decimal ("-3", "12").
-// - Enum: an enumerator name, as the declaring code spells it ("Hearts").
-// - EnumList: enumerator names separated by commas ("Clubs, Hearts"); "" is empty.
+// - Enum: an enumerator name, as the declaring code spells it ("Green").
+// - EnumList: enumerator names separated by commas ("Red, Green"); "" is empty.
 // - String: any text.
 class Parameter {
 public:

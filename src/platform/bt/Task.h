@@ -14,8 +14,8 @@ class Task {
 public:
     virtual ~Task() = default;
 
-    // One line for designers, which may quote the task's parameters ("Play Highest of
-    // Hearts"); empty to show the registered description instead.
+    // One line for designers, which may quote the task's parameters ("Walk to the
+    // North gate"); empty to show the registered description instead.
     virtual std::string Description() const { return {}; }
 
     // Initialises the task on its first tick, then runs it.

@@ -17,9 +17,8 @@ public:
              std::unique_ptr<Task> task);
 
     Status Tick(Blackboard& blackboard) override { return _task->Tick(blackboard); }
-    // "Action PlayLowest: Play the lowest card", or "Action PlayLowest" with no text.
+    // "Action Patrol: Walk the walls", or "Action Patrol" with no text.
     std::string Label() const override;
-    const Task& task() const { return *_task; }
 
 private:
     std::string _kind;

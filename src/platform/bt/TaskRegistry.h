@@ -15,9 +15,9 @@ namespace platform::bt {
 
 // The leaf tasks the tree files may name, keyed by task name. The game registers its
 // actions and conditions once, before loading trees:
-//   registry.Register<PlayCardOfSuit>("PlayCardOfSuit",
-//       {Parameter::Enum("suit", kSuitNames), Parameter::Enum("rankRange", kRanges)},
-//       "Plays a card of the suit");
+//   registry.Register<WalkTo>("WalkTo",
+//       {Parameter::Enum("gate", kGateNames), Parameter::Bool("run", false)},
+//       "Walks to the gate");
 // A task type T is made with T(const Parameters&) when it has that constructor, else T().
 class TaskRegistry {
 public:

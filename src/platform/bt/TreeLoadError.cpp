@@ -10,6 +10,6 @@ std::string Where(const std::string& fileName, int line) {
 }  // namespace
 
 TreeLoadError::TreeLoadError(const std::string& fileName, int line, const std::string& problem)
-    : std::runtime_error(Where(fileName, line) + ": " + problem), _line(line) {}
+    : std::runtime_error(Where(fileName, line) + ": " + problem) {}
 
 }  // namespace platform::bt

@@ -5,16 +5,11 @@
 
 namespace platform::bt {
 
-// A tree file that cannot be used; what() reads "ai/pass.xml:12: what was wrong".
+// A tree file that cannot be used; what() reads "ai/guard.xml:12: what was wrong".
 class TreeLoadError : public std::runtime_error {
 public:
-    // A line of 0 names the file alone ("ai/pass.xml: ...").
+    // A line of 0 names the file alone ("ai/guard.xml: ...").
     TreeLoadError(const std::string& fileName, int line, const std::string& problem);
-
-    int line() const { return _line; }
-
-private:
-    int _line;
 };
 
 }  // namespace platform::bt

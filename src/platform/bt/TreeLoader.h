@@ -16,18 +16,18 @@ namespace platform::bt {
 //   <Action task="Name" .../> and <Condition task="Name" .../>: a registered task of
 //   that kind, its parameters given as attributes (see Parameter for their texts).
 // For example:
-//   <Tree name="Lead">
+//   <Tree name="Guard">
 //     <Selector>
 //       <Sequence>
-//         <Condition task="HasSuit" suit="Hearts"/>
-//         <Action task="PlaySuit" suit="Hearts" highest="false"/>
+//         <Condition task="SeesIntruder" within="10"/>
+//         <Action task="WalkTo" gate="North" run="true"/>
 //       </Sequence>
-//       <Action task="PlayAnything"/>
+//       <Action task="Patrol"/>
 //     </Selector>
 //   </Tree>
 // The name attribute of <Tree> is optional (the file name stands in). The whole tree is
 // checked while loading: any mistake throws TreeLoadError naming the file, the line and
-// the problem, e.g. "ai/pass.xml:12: task 'Foo' has no parameter 'bar'". A factory may
+// the problem, e.g. "ai/guard.xml:12: task 'Foo' has no parameter 'bar'". A factory may
 // refuse its parameters by throwing std::invalid_argument, which is reported the same way.
 class TreeLoader {
 public:
@@ -37,7 +37,7 @@ public:
     std::unique_ptr<BehaviourTree> FromText(std::string_view text,
                                             const std::string& fileName) const;
     std::unique_ptr<BehaviourTree> FromFile(const std::filesystem::path& path) const;
-    // A file of the game's assets, by its resource name ("ai/pass.xml").
+    // A file of the game's assets, by its resource name ("ai/guard.xml").
     std::unique_ptr<BehaviourTree> FromResource(std::string_view name) const;
 
 private:

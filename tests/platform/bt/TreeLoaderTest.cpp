@@ -243,6 +243,15 @@ TEST_F(TreeLoaderTest, FileIsNamedInItsErrorsAndStandsInForAMissingTreeName) {
               (folder / "none.xml").string() + ": cannot read the file");
 }
 
+TEST_F(TreeLoaderTest, MissingAssetIsNamedByItsResourceName) {
+    try {
+        loader.FromResource("ai/no-such-tree.xml");
+        ADD_FAILURE() << "loaded";
+    } catch (const TreeLoadError& error) {
+        EXPECT_EQ(std::string(error.what()), "ai/no-such-tree.xml: no such file in the assets");
+    }
+}
+
 TEST(TaskRegistry, NameRegisteredTwiceIsRefused) {
     TaskRegistry registry = MakeRegistry();
     EXPECT_THROW(registry.Register<Idle>("Idle"), std::logic_error);

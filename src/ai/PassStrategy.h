@@ -1,8 +1,9 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 #include <utility>
-#include <vector>
+
+#include "services/UtilityEnum.h"
 
 // A bot's passing strategies; authored configuration and trees store these values, so
 // they never change (1 and 2 are retired).
@@ -22,5 +23,21 @@ enum class PassStrategy {
     PassAtLeastOneClub = 14,
 };
 
-// Every member with its name as tree files spell it, in value order.
-const std::vector<std::pair<std::string, PassStrategy>>& PassStrategyNames();
+template <>
+struct EnumNames<PassStrategy> {
+    static constexpr std::pair<PassStrategy, std::string_view> entries[] = {
+        {PassStrategy::PassRandom, "PassRandom"},
+        {PassStrategy::LowDiamonds, "LowDiamonds"},
+        {PassStrategy::HighDiamonds, "HighDiamonds"},
+        {PassStrategy::SaveLowClubs, "SaveLowClubs"},
+        {PassStrategy::SaveHighClubs, "SaveHighClubs"},
+        {PassStrategy::SaveLowSpades, "SaveLowSpades"},
+        {PassStrategy::SaveHighSpades, "SaveHighSpades"},
+        {PassStrategy::Pass2OfClubs, "Pass2OfClubs"},
+        {PassStrategy::PassQOfSpades, "PassQOfSpades"},
+        {PassStrategy::PassQKAOfSpades, "PassQKAOfSpades"},
+        {PassStrategy::PassKAOfSpades, "PassKAOfSpades"},
+        {PassStrategy::PassAtLeastOneDiamond, "PassAtLeastOneDiamond"},
+        {PassStrategy::PassAtLeastOneClub, "PassAtLeastOneClub"},
+    };
+};

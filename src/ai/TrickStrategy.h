@@ -1,8 +1,9 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 #include <utility>
-#include <vector>
+
+#include "services/UtilityEnum.h"
 
 // A bot's trick strategies; authored configuration and trees store these values.
 enum class TrickStrategy {
@@ -24,5 +25,25 @@ enum class TrickStrategy {
     ShootForTheMoonWhenThingsGoBad = 15,
 };
 
-// Every member with its name as tree files spell it, in value order.
-const std::vector<std::pair<std::string, TrickStrategy>>& TrickStrategyNames();
+template <>
+struct EnumNames<TrickStrategy> {
+    static constexpr std::pair<TrickStrategy, std::string_view> entries[] = {
+        {TrickStrategy::PlayRandom, "PlayRandom"},
+        {TrickStrategy::PlayLowest, "PlayLowest"},
+        {TrickStrategy::PlayHighest, "PlayHighest"},
+        {TrickStrategy::PlayHighestThatLoses, "PlayHighestThatLoses"},
+        {TrickStrategy::PlayLowestThatWins, "PlayLowestThatWins"},
+        {TrickStrategy::VoidByWinningDiamonds, "VoidByWinningDiamonds"},
+        {TrickStrategy::VoidByWinningClubs, "VoidByWinningClubs"},
+        {TrickStrategy::VoidByWinningSpades, "VoidByWinningSpades"},
+        {TrickStrategy::UseQueenOfSpades, "UseQueenOfSpades"},
+        {TrickStrategy::VoidSpades, "VoidSpades"},
+        {TrickStrategy::VoidClubs, "VoidClubs"},
+        {TrickStrategy::VoidDiamonds, "VoidDiamonds"},
+        {TrickStrategy::Void, "Void"},
+        {TrickStrategy::PreventShootingToTheMoonFromAnyone, "PreventShootingToTheMoonFromAnyone"},
+        {TrickStrategy::PreventShootingToTheMoonFromThePlayer,
+         "PreventShootingToTheMoonFromThePlayer"},
+        {TrickStrategy::ShootForTheMoonWhenThingsGoBad, "ShootForTheMoonWhenThingsGoBad"},
+    };
+};

@@ -96,6 +96,10 @@ CardList TurnDecisionController::Process() {
 }
 
 void TurnDecisionController::LogCards(std::string_view msg, const CardList& cards) {
+    Utility::ConditionalDebugLog(true, CardsLine(msg, cards));
+}
+
+std::string TurnDecisionController::CardsLine(std::string_view msg, const CardList& cards) {
     std::string line(msg);
     line += ": ";
     for (std::size_t i = 0; i < cards.size(); ++i) {
@@ -103,7 +107,7 @@ void TurnDecisionController::LogCards(std::string_view msg, const CardList& card
             line += ", ";
         line += cards[i]->ToString();
     }
-    Utility::ConditionalDebugLog(true, line);
+    return line;
 }
 
 std::size_t TurnDecisionController::AnswerSize() const {

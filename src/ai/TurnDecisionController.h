@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "cards/CardList.h"
@@ -59,8 +60,10 @@ public:
     // are. Shorter than asked only when fewer cards were choosable.
     CardList Process();
 
-    // One debug line: the message, ": ", the cards separated by ", ".
+    // One debug line: CardsLine(msg, cards).
     static void LogCards(std::string_view msg, const CardList& cards);
+    // The message, ": ", the cards separated by ", ".
+    static std::string CardsLine(std::string_view msg, const CardList& cards);
 
 private:
     std::size_t AnswerSize() const;

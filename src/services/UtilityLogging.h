@@ -18,6 +18,10 @@ struct ConditionalDebug {
         : enableDebug(enabled), systemName(name) {}
 };
 
+// Whether the record's gated lines are written now; callers test it before building a
+// costly message.
+bool IsDebugLogOn(const ConditionalDebug& record);
+
 void ConditionalDebugLog(const ConditionalDebug& record, std::string_view message);
 void ConditionalDebugLog(bool condition, std::string_view message);
 void ConditionalDebugLog(bool condition, const char* system, std::string_view message);

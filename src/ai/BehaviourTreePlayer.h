@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "ai/AIHandicap.h"
+#include "cards/CardList.h"
+#include "engine/BasePlayer.h"
+
+class HeartsAIBrain;
+
+// A bot at the table: it answers the engine's requests through its seat's brain. Before
+// a trick card it consults its handicap, and a planned mistake answers at once with the
+// first playable card instead.
+class BehaviourTreePlayer : public BasePlayer {
+public:
+    // The handicap's plan covers every trick card of the match, from the rules' bot
+    // difficulty range and maximum error rate. `brain` must outlive the player.
+    BehaviourTreePlayer(const RulesController& rulesController, HeartsAIBrain& brain,
+                        std::string name);
+
+    void RequestThreeCards() override;
+    void HandleTrickCards(const CardList& cards, const RoundDescription& roundDescription) override;
+
+    const AIHandicap& Handicap() const { return _handicap; }
+
+private:
+    void Reply(const CardList& cards);
+
+    HeartsAIBrain& _brain;
+    AIHandicap _handicap;
+};

@@ -52,6 +52,13 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
         attached.Activate();
 }
 
+void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
+    replacement->SetLocalEulerAngles(_transform->localEulerAngles());
+    replacement->SetLocalScale(_transform->localScale());
+    replacement->SetLocalPosition(_transform->localPosition());
+    _transform = std::move(replacement);
+}
+
 void GameObject::RefreshActiveInHierarchy() {
     const bool active = _activeSelf && (_parent == nullptr || _parent->_activeInHierarchy);
     if (active == _activeInHierarchy)

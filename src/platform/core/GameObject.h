@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <string>
 #include <utility>
@@ -33,6 +34,23 @@ public:
     void SetActive(bool active);
 
     Transform& transform() const { return *_transform; }
+
+    // Swaps the plain transform for a derived kind (a layout rectangle), keeping the local
+    // position, rotation and scale; returns the current one when it already is a T. Do it
+    // before anything holds a reference to the old transform.
+    template <class T>
+    requires std::derived_from<T, Transform> T& UseTransform() {
+        if (auto* current = dynamic_cast<T*>(_transform.get()))
+            return *current;
+        auto replacement = std::make_unique<T>(*this);
+        T& result = *replacement;
+        ReplaceTransform(std::move(replacement));
+        return result;
+    }
+
+    // "Untagged" until set; the main camera is the one tagged "MainCamera".
+    const std::string& tag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
     Scene& scene() const { return *_scene; }
 
     // A new active child, last among its siblings.
@@ -101,6 +119,7 @@ private:
     GameObject(std::string name, Scene& scene, GameObject* parent);
 
     void AttachComponent(std::unique_ptr<Component> component);
+    void ReplaceTransform(std::unique_ptr<Transform> replacement);
     void DestroyNow() override;
     // Recomputes activeInHierarchy from the parent and wakes or disables the subtree.
     void RefreshActiveInHierarchy();
@@ -135,6 +154,7 @@ private:
     }
 
     std::string _name;
+    std::string _tag = "Untagged";
     Scene* _scene;
     GameObject* _parent;
     std::vector<std::unique_ptr<GameObject>> _children;

@@ -118,12 +118,12 @@ void Transform::SetAsLastSibling() {
 
 Vector3 Transform::position() const {
     const Transform* up = parent();
-    return up != nullptr ? up->TransformPoint(_localPosition) : _localPosition;
+    return up != nullptr ? up->TransformPoint(localPosition()) : localPosition();
 }
 
 void Transform::SetPosition(Vector3 position) {
     const Transform* up = parent();
-    _localPosition = up != nullptr ? up->InverseTransformPoint(position) : position;
+    SetLocalPosition(up != nullptr ? up->InverseTransformPoint(position) : position);
 }
 
 Vector3 Transform::eulerAngles() const {

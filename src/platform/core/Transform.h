@@ -43,8 +43,9 @@ public:
     void SetAsFirstSibling();
     void SetAsLastSibling();
 
-    Vector3 localPosition() const { return _localPosition; }
-    void SetLocalPosition(Vector3 position) { _localPosition = position; }
+    // Virtual: a layout rectangle derives its local position from its anchors.
+    virtual Vector3 localPosition() const { return _localPosition; }
+    virtual void SetLocalPosition(Vector3 position) { _localPosition = position; }
     Vector3 localEulerAngles() const { return _localEulerAngles; }
     void SetLocalEulerAngles(Vector3 angles) { _localEulerAngles = angles; }
     Vector3 localScale() const { return _localScale; }

@@ -1,0 +1,23 @@
+#include "platform/sdl/FramePacer.h"
+
+#include <algorithm>
+
+namespace platform {
+
+FramePacer::FramePacer(double framesPerSecond) : _period(1.0 / framesPerSecond) {}
+
+float FramePacer::BeginFrame(double now) {
+    const double step = _started ? now - _previousStart : _period;
+    _nextDue = _started ? _nextDue + _period : now + _period;
+    if (_nextDue < now)
+        _nextDue = now + _period;
+    _previousStart = now;
+    _started = true;
+    return static_cast<float>(std::clamp(step, 0.0, static_cast<double>(kMaxStep)));
+}
+
+double FramePacer::WaitSeconds(double now) const {
+    return std::max(0.0, _nextDue - now);
+}
+
+}  // namespace platform

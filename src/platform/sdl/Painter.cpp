@@ -1,0 +1,241 @@
+#include "platform/sdl/Painter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/core/Log.h"
+
+namespace platform {
+
+namespace {
+
+// Drawing at twice the size and scaling down smooths the edges of generated art.
+constexpr int kSupersample = 2;
+
+SDL_Color ToSdl(Color color) {
+    const auto channel = [](float value) {
+        return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+    };
+    return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+}
+
+// Restores the renderer's target, clip and draw colour when a painting ends.
+class TargetScope {
+public:
+    TargetScope(SDL_Renderer* renderer, SDL_Texture* target)
+        : _renderer(renderer), _previous(SDL_GetRenderTarget(renderer)) {
+        SDL_RenderGetClipRect(renderer, &_clip);
+        _hadClip = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
+        _ok = SDL_SetRenderTarget(renderer, target) == 0;
+    }
+    ~TargetScope() {
+        SDL_SetRenderTarget(_renderer, _previous);
+        SDL_RenderSetClipRect(_renderer, _hadClip ? &_clip : nullptr);
+    }
+    TargetScope(const TargetScope&) = delete;
+    TargetScope& operator=(const TargetScope&) = delete;
+    bool ok() const { return _ok; }
+
+private:
+    SDL_Renderer* _renderer;
+    SDL_Texture* _previous;
+    SDL_Rect _clip{};
+    bool _hadClip = false;
+    bool _ok = false;
+};
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer, TextCache& texts, float pixelsPerUnit)
+    : _renderer(renderer), _texts(&texts), _pixelsPerUnit(pixelsPerUnit) {}
+
+void Painter::Clear(Color color) {
+    const SDL_Color sdl = ToSdl(color);
+    SDL_SetRenderDrawColor(_renderer, sdl.r, sdl.g, sdl.b, sdl.a);
+    SDL_RenderClear(_renderer);
+}
+
+void Painter::FillTriangles(std::span<const Vector2> points, std::span<const int> indices,
+                            Color color) {
+    const SDL_Color sdl = ToSdl(color);
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(points.size());
+    for (const Vector2 point : points) {
+        vertices.push_back(
+            {{point.x * _pixelsPerUnit, point.y * _pixelsPerUnit}, sdl, {0.0f, 0.0f}});
+    }
+    SDL_RenderGeometry(_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                       indices.data(), static_cast<int>(indices.size()));
+}
+
+void Painter::FillRect(Vector2 topLeft, Vector2 size, Color color) {
+    const Vector2 points[] = {
+        topLeft, {topLeft.x + size.x, topLeft.y}, topLeft + size, {topLeft.x, topLeft.y + size.y}};
+    FillPolygon(points, color);
+}
+
+void Painter::FillPolygon(std::span<const Vector2> points, Color color) {
+    if (points.size() < 3)
+        return;
+    std::vector<int> indices;
+    indices.reserve((points.size() - 2) * 3);
+    for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i)
+        indices.insert(indices.end(), {0, i, i + 1});
+    FillTriangles(points, indices, color);
+}
+
+int Painter::ArcSegments(float radius) const {
+    return std::clamp(static_cast<int>(radius * _pixelsPerUnit / 2.0f), 2, 24);
+}
+
+void Painter::RoundedOutline(Vector2 topLeft, Vector2 size, float radius, int segments,
+                             std::vector<Vector2>& points) const {
+    radius = std::clamp(radius, 0.0f, std::min(size.x, size.y) / 2.0f);
+    const Vector2 centres[] = {{topLeft.x + size.x - radius, topLeft.y + radius},
+                               {topLeft.x + size.x - radius, topLeft.y + size.y - radius},
+                               {topLeft.x + radius, topLeft.y + size.y - radius},
+                               {topLeft.x + radius, topLeft.y + radius}};
+    points.clear();
+    // Clockwise on screen from the top-right corner's top end (y grows downwards).
+    for (int corner = 0; corner < 4; ++corner) {
+        for (int step = 0; step <= segments; ++step) {
+            const double angle = std::numbers::pi / 2.0 * (corner - 1 + double(step) / segments);
+            points.push_back({centres[corner].x + radius * static_cast<float>(std::cos(angle)),
+                              centres[corner].y + radius * static_cast<float>(std::sin(angle))});
+        }
+    }
+}
+
+void Painter::FillRoundedRect(Vector2 topLeft, Vector2 size, float radius, Color color) {
+    std::vector<Vector2> points;
+    RoundedOutline(topLeft, size, radius, ArcSegments(radius), points);
+    FillPolygon(points, color);
+}
+
+void Painter::StrokeRoundedRect(Vector2 topLeft, Vector2 size, float radius, float thickness,
+                                Color color) {
+    const int segments = ArcSegments(radius);
+    std::vector<Vector2> outer;
+    std::vector<Vector2> inner;
+    RoundedOutline(topLeft, size, radius, segments, outer);
+    RoundedOutline(topLeft + Vector2{thickness, thickness},
+                   size - Vector2{2.0f * thickness, 2.0f * thickness},
+                   std::max(0.0f, radius - thickness), segments, inner);
+    const int count = static_cast<int>(outer.size());
+    std::vector<Vector2> points = outer;
+    points.insert(points.end(), inner.begin(), inner.end());
+    std::vector<int> indices;
+    for (int i = 0; i < count; ++i) {
+        const int next = (i + 1) % count;
+        indices.insert(indices.end(), {i, next, count + i, next, count + next, count + i});
+    }
+    FillTriangles(points, indices, color);
+}
+
+void Painter::FillCircle(Vector2 centre, float radius, Color color) {
+    const int segments = 4 * ArcSegments(radius);
+    std::vector<Vector2> points;
+    points.reserve(segments);
+    for (int i = 0; i < segments; ++i) {
+        const double angle = 2.0 * std::numbers::pi * i / segments;
+        points.push_back({centre.x + radius * static_cast<float>(std::cos(angle)),
+                          centre.y + radius * static_cast<float>(std::sin(angle))});
+    }
+    FillPolygon(points, color);
+}
+
+void Painter::DrawLine(Vector2 from, Vector2 to, float thickness, Color color) {
+    const Vector2 along = to - from;
+    const float length = std::hypot(along.x, along.y);
+    if (length <= 0.0f)
+        return;
+    const Vector2 side = Vector2{-along.y, along.x} * (thickness / 2.0f / length);
+    const Vector2 points[] = {from + side, to + side, to - side, from - side};
+    FillPolygon(points, color);
+}
+
+void Painter::DrawTexture(const Texture& texture, const std::array<Vector2, 4>& corners,
+                          Color tint) {
+    if (!texture)
+        return;
+    const SDL_Color sdl = ToSdl(tint);
+    static constexpr SDL_FPoint kUv[] = {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}};
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i) {
+        vertices[i] = {{corners[i].x * _pixelsPerUnit, corners[i].y * _pixelsPerUnit}, sdl, kUv[i]};
+    }
+    static constexpr int kIndices[] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(_renderer, texture.get(), vertices, 4, kIndices, 6);
+}
+
+Vector2 Painter::MeasureText(std::string_view text, float size, bool bold) {
+    const Texture* texture =
+        _texts->Get(text, static_cast<int>(std::lround(size * _pixelsPerUnit)), bold);
+    if (texture == nullptr)
+        return Vector2::Zero();
+    return Vector2{static_cast<float>(texture->width()), static_cast<float>(texture->height())} *
+           (1.0f / _pixelsPerUnit);
+}
+
+void Painter::DrawText(std::string_view text, float size, Color color, Vector2 at, Vector2 anchor,
+                       bool bold) {
+    const Texture* texture =
+        _texts->Get(text, static_cast<int>(std::lround(size * _pixelsPerUnit)), bold);
+    if (texture == nullptr)
+        return;
+    const Vector2 box =
+        Vector2{static_cast<float>(texture->width()), static_cast<float>(texture->height())} *
+        (1.0f / _pixelsPerUnit);
+    const Vector2 topLeft = at - box * anchor;
+    DrawTexture(
+        *texture,
+        {topLeft, {topLeft.x + box.x, topLeft.y}, topLeft + box, {topLeft.x, topLeft.y + box.y}},
+        color);
+}
+
+void Painter::SetClip(Vector2 topLeft, Vector2 size) {
+    const SDL_Rect clip{static_cast<int>(std::lround(topLeft.x * _pixelsPerUnit)),
+                        static_cast<int>(std::lround(topLeft.y * _pixelsPerUnit)),
+                        static_cast<int>(std::lround(size.x * _pixelsPerUnit)),
+                        static_cast<int>(std::lround(size.y * _pixelsPerUnit))};
+    SDL_RenderSetClipRect(_renderer, &clip);
+}
+
+void Painter::ClearClip() {
+    SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
+Texture Painter::PaintTexture(int pixelWidth, int pixelHeight, float unitsWide,
+                              const std::function<void(Painter&)>& paint) {
+    Texture large =
+        Texture::CreateTarget(_renderer, pixelWidth * kSupersample, pixelHeight * kSupersample);
+    Texture result = Texture::CreateTarget(_renderer, pixelWidth, pixelHeight);
+    if (!large || !result || unitsWide <= 0.0f)
+        return {};
+    {
+        TargetScope scope(_renderer, large.get());
+        if (!scope.ok()) {
+            Log::Error(std::string("Could not draw into a texture: ") + SDL_GetError());
+            return {};
+        }
+        Painter painter(_renderer, *_texts, pixelWidth * kSupersample / unitsWide);
+        painter.ClearClip();
+        painter.Clear({0.0f, 0.0f, 0.0f, 0.0f});
+        paint(painter);
+    }
+    TargetScope scope(_renderer, result.get());
+    if (!scope.ok())
+        return {};
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(_renderer);
+    SDL_SetTextureBlendMode(large.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(large.get(), SDL_ScaleModeLinear);
+    SDL_RenderCopy(_renderer, large.get(), nullptr, nullptr);
+    return result;
+}
+
+}  // namespace platform

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Color.h"
+#include "platform/core/Vector2.h"
+#include "platform/sdl/TextCache.h"
+#include "platform/sdl/Texture.h"
+
+struct SDL_Renderer;
+
+namespace platform {
+
+// Draws filled shapes, textures and texts on the renderer's current target. Positions
+// are in units, y down, mapped to pixels by pixelsPerUnit: 1 for the screen, more
+// inside PaintTexture, so generated art is described at one size and drawn at any.
+// Shapes are not anti-aliased; PaintTexture smooths its result by drawing at twice the
+// size and scaling down.
+class Painter {
+public:
+    Painter(SDL_Renderer* renderer, TextCache& texts, float pixelsPerUnit = 1.0f);
+
+    SDL_Renderer* renderer() const { return _renderer; }
+    float pixelsPerUnit() const { return _pixelsPerUnit; }
+
+    // Fills the whole target, clip or not.
+    void Clear(Color color);
+    void FillRect(Vector2 topLeft, Vector2 size, Color color);
+    void FillRoundedRect(Vector2 topLeft, Vector2 size, float radius, Color color);
+    // A band of `thickness` inside the rounded rectangle's edge.
+    void StrokeRoundedRect(Vector2 topLeft, Vector2 size, float radius, float thickness,
+                           Color color);
+    void FillCircle(Vector2 centre, float radius, Color color);
+    // The points of a convex polygon, in order around it.
+    void FillPolygon(std::span<const Vector2> points, Color color);
+    void DrawLine(Vector2 from, Vector2 to, float thickness, Color color);
+    // The whole texture stretched over the four corners (top-left, top-right,
+    // bottom-right, bottom-left: any rotation, scale or squash), its colours multiplied
+    // by tint, alpha included.
+    void DrawTexture(const Texture& texture, const std::array<Vector2, 4>& corners, Color tint);
+    // A text of `size` units with its box placed so that the point `anchor` of the box
+    // ((0, 0) top-left, (0.5, 0.5) centre, (1, 1) bottom-right) lies at `at`.
+    void DrawText(std::string_view text, float size, Color color, Vector2 at,
+                  Vector2 anchor = {0.5f, 0.5f}, bool bold = false);
+    // The box DrawText would fill, in units; zero for an empty text.
+    Vector2 MeasureText(std::string_view text, float size, bool bold = false);
+    // Later drawing stays inside the rectangle until ClearClip.
+    void SetClip(Vector2 topLeft, Vector2 size);
+    void ClearClip();
+
+    // A new texture of pixelWidth x pixelHeight, transparent, on which `paint` draws in
+    // a space unitsWide units across (and as many down as the pixels' aspect gives).
+    // The previous target is back in place afterwards. Empty, with an error logged,
+    // when the renderer cannot make render targets.
+    Texture PaintTexture(int pixelWidth, int pixelHeight, float unitsWide,
+                         const std::function<void(Painter&)>& paint);
+
+private:
+    void FillTriangles(std::span<const Vector2> points, std::span<const int> indices, Color color);
+    // Pixel radius to a number of segments for a quarter circle.
+    int ArcSegments(float radius) const;
+    void RoundedOutline(Vector2 topLeft, Vector2 size, float radius, int segments,
+                        std::vector<Vector2>& points) const;
+
+    SDL_Renderer* _renderer;
+    TextCache* _texts;
+    float _pixelsPerUnit;
+};
+
+}  // namespace platform

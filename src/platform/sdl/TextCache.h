@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "platform/sdl/Texture.h"
+
+struct SDL_Renderer;
+typedef struct _TTF_Font TTF_Font;
+
+namespace platform {
+
+// Horizontal placement of the lines of a text that holds several.
+enum class TextLineAlign {
+    Left = 0,
+    Center = 1,
+    Right = 2,
+};
+
+// Texts rendered with DejaVu Sans into white textures, to be tinted when drawn; fonts
+// are opened once per pixel size. A text not asked for during kKeepFrames frames is
+// let go, so counters that change every frame do not pile up.
+class TextCache {
+public:
+    static constexpr int kKeepFrames = 60;
+
+    explicit TextCache(SDL_Renderer* renderer);
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    // The text at pixelSize (clamped to at least 1); lines break at '\n'. Null for an
+    // empty text or when the font cannot be opened (an error is logged once).
+    const Texture* Get(std::string_view text, int pixelSize, bool bold,
+                       TextLineAlign align = TextLineAlign::Left);
+    // Ends a drawn frame: forgets the texts that have not been asked for lately.
+    void EndFrame();
+    std::size_t size() const { return _texts.size(); }
+
+private:
+    using TextKey = std::tuple<std::string, int, bool, TextLineAlign>;
+    struct Entry {
+        Texture texture;
+        long lastUse = 0;
+    };
+
+    TTF_Font* Font(int pixelSize, bool bold);
+
+    SDL_Renderer* _renderer;
+    std::map<std::pair<int, bool>, TTF_Font*> _fonts;
+    std::map<TextKey, Entry, std::less<>> _texts;
+    long _frame = 0;
+    bool _reportedMissingFont = false;
+};
+
+}  // namespace platform

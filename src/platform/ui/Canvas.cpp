@@ -6,6 +6,10 @@
 
 namespace platform {
 
+void Canvas::SetWorldCamera(Camera* camera) {
+    _worldCamera = camera;
+}
+
 bool Canvas::isRootCanvas() const {
     for (const Transform* up = transform().parent(); up != nullptr; up = up->parent()) {
         if (up->gameObject().GetComponent<Canvas>() != nullptr)

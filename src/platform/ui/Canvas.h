@@ -17,7 +17,7 @@ class Camera;
 class Canvas : public Component {
 public:
     Camera* worldCamera() const { return _worldCamera.Get(); }
-    void SetWorldCamera(Camera* camera) { _worldCamera = camera; }
+    void SetWorldCamera(Camera* camera);
     int sortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
 

@@ -10,7 +10,8 @@ namespace platform {
 
 GameObject& CreateUiObject(GameObject& parent, std::string name) {
     GameObject& object = parent.CreateChild(std::move(name));
-    RectTransform::Of(object);
+    // Centred on its anchors, whatever local position the plain transform had.
+    RectTransform::Of(object).SetAnchoredPosition(Vector2::Zero());
     return object;
 }
 

@@ -22,6 +22,27 @@ Tween TransformTweens::LocalMove(Transform& transform, Vector3 to, float duratio
         .SetTarget(transform);
 }
 
+Tween TransformTweens::Move(Transform& transform, TweenAxis axis, float to, float duration) {
+    return Tweens::To<float>(
+               [&transform, axis] { return Coordinate(transform.position(), axis); },
+               [&transform, axis](float value) {
+                   transform.SetPosition(WithCoordinate(transform.position(), axis, value));
+               },
+               to, duration)
+        .SetTarget(transform);
+}
+
+Tween TransformTweens::LocalMove(Transform& transform, TweenAxis axis, float to, float duration) {
+    return Tweens::To<float>(
+               [&transform, axis] { return Coordinate(transform.localPosition(), axis); },
+               [&transform, axis](float value) {
+                   transform.SetLocalPosition(
+                       WithCoordinate(transform.localPosition(), axis, value));
+               },
+               to, duration)
+        .SetTarget(transform);
+}
+
 Tween TransformTweens::Scale(Transform& transform, Vector3 to, float duration) {
     return Tweens::To<Vector3>([&transform] { return transform.localScale(); },
                                [&transform](Vector3 value) { transform.SetLocalScale(value); }, to,
@@ -44,6 +65,33 @@ Tween TransformTweens::PunchScale(Transform& transform, Vector3 punch, float dur
         [&transform](Vector3 value) { transform.SetLocalScale(value); }, punch, vibrato,
         elasticity);
     return Tweens::Add(std::move(tweener), duration).SetTarget(transform);
+}
+
+float TransformTweens::Coordinate(Vector3 vector, TweenAxis axis) {
+    switch (axis) {
+        case TweenAxis::X:
+            return vector.x;
+        case TweenAxis::Y:
+            return vector.y;
+        case TweenAxis::Z:
+            return vector.z;
+    }
+    return vector.x;
+}
+
+Vector3 TransformTweens::WithCoordinate(Vector3 vector, TweenAxis axis, float value) {
+    switch (axis) {
+        case TweenAxis::X:
+            vector.x = value;
+            break;
+        case TweenAxis::Y:
+            vector.y = value;
+            break;
+        case TweenAxis::Z:
+            vector.z = value;
+            break;
+    }
+    return vector;
 }
 
 }  // namespace platform

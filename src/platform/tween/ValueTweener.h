@@ -20,8 +20,9 @@ public:
 
     static T Interpolate(T from, T to, float t) {
         if constexpr (std::is_same_v<T, Color>) {
-            return {Interpolate(from.r, to.r, t), Interpolate(from.g, to.g, t),
-                    Interpolate(from.b, to.b, t), Interpolate(from.a, to.a, t)};
+            using Channel = ValueTweener<float>;
+            return {Channel::Interpolate(from.r, to.r, t), Channel::Interpolate(from.g, to.g, t),
+                    Channel::Interpolate(from.b, to.b, t), Channel::Interpolate(from.a, to.a, t)};
         } else {
             return from + (to - from) * t;
         }

@@ -26,6 +26,8 @@ void ExpectNear(Vector3 actual, Vector3 expected) {
     EXPECT_NEAR(actual.z, expected.z, 1e-3f);
 }
 
+using VectorShortcut = Tween (*)(Transform&, Vector3, float);
+
 struct ShortcutCase {
     const char* name;
     std::function<Tween(Transform&, Vector3, float)> make;
@@ -62,9 +64,10 @@ TEST_P(TransformShortcutTest, GoesHalfwayThenEndsOnTheValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shortcuts, TransformShortcutTest,
-    testing::Values(ShortcutCase{"Move", &TransformTweens::Move,
+    testing::Values(ShortcutCase{"Move", static_cast<VectorShortcut>(&TransformTweens::Move),
                                  [](const Transform& t) { return t.position(); }},
-                    ShortcutCase{"LocalMove", &TransformTweens::LocalMove,
+                    ShortcutCase{"LocalMove",
+                                 static_cast<VectorShortcut>(&TransformTweens::LocalMove),
                                  [](const Transform& t) { return t.localPosition(); }},
                     ShortcutCase{"Scale", &TransformTweens::Scale,
                                  [](const Transform& t) { return t.localScale(); }}),
@@ -101,6 +104,20 @@ INSTANTIATE_TEST_SUITE_P(
         RotateCase{"ExactTheLongWayRound", 0.0f, 270.0f, RotateMode::Exact, 135.0f, 270.0f},
         RotateCase{"ExactTwoTurns", 0.0f, 720.0f, RotateMode::Exact, 360.0f, 720.0f}),
     [](const testing::TestParamInfo<RotateCase>& info) { return std::string(info.param.name); });
+
+TEST_F(TransformTweensTest, AxisMovesRunTogetherEachOnItsOwnCurve) {
+    const Vector3 start = child.position();
+    TransformTweens::Move(child, platform::TweenAxis::X, start.x + 100.0f, 0.4f)
+        .SetEase(Ease::InOutCubic);
+    TransformTweens::Move(child, platform::TweenAxis::Y, start.y + 100.0f, 0.4f)
+        .SetEase(Ease::InOutQuint);
+    Step(1);
+    ExpectNear(child.position(),
+               start + Vector3{100.0f * platform::EaseValue(Ease::InOutCubic, 0.25f),
+                               100.0f * platform::EaseValue(Ease::InOutQuint, 0.25f), 0.0f});
+    Step(3);
+    ExpectNear(child.position(), start + Vector3{100.0f, 100.0f, 0.0f});
+}
 
 TEST_F(TransformTweensTest, PunchSwingsAroundTheStartAndComesBackToIt) {
     struct Row {

@@ -1,0 +1,78 @@
+#include "ai/actions/HeartsAIActionTask.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "ai/HeartsAITaskState.h"
+#include "ai/HeartsAITrace.h"
+#include "ai/HeartsAIValues.h"
+#include "ai/TurnDecisionController.h"
+#include "cards/Card.h"
+#include "platform/core/Log.h"
+
+namespace {
+
+constexpr std::size_t kCardsToPass = 3;
+
+void RefuseManualEnd() {
+    platform::Log::Error(HeartsAIActionTask::kManualEndError);
+}
+
+}  // namespace
+
+void HeartsAIActionTask::EndAction() {
+    RefuseManualEnd();
+}
+
+void HeartsAIActionTask::EndAction(bool) {
+    RefuseManualEnd();
+}
+
+void HeartsAIActionTask::EndAction(std::optional<bool>) {
+    RefuseManualEnd();
+}
+
+HeartsAIValues& HeartsAIActionTask::Values() const {
+    return HeartsAITaskState::Values(Variables());
+}
+
+TurnDecisionController& HeartsAIActionTask::TurnDecision() const {
+    return HeartsAITaskState::TurnDecision(Variables());
+}
+
+void HeartsAIActionTask::PassThreeCards(const CardList& cards, bool fromTheEnd,
+                                        std::string_view chosen) const {
+    TurnDecisionController& decision = TurnDecision();
+    const std::size_t count = std::min(kCardsToPass, cards.size());
+    for (std::size_t i = 0; i < count; ++i)
+        decision.PassCard(fromTheEnd ? cards[cards.size() - 1 - i] : cards[i]);
+    HeartsAITrace::Write([&] {
+        std::string text(chosen);
+        text += " cards chosen!";
+        return HeartsAITrace::BotLine(Variables().PlayerName(), text);
+    });
+}
+
+void HeartsAIActionTask::PlayOrFail(const Card* card) {
+    if (card == nullptr) {
+        ReturnFalse();
+        return;
+    }
+    Values().SetDecision(card);
+}
+
+std::string HeartsAIActionTask::SuitListText(const std::vector<Suit>& suits) {
+    std::string text;
+    for (Suit suit : suits) {
+        text += Card::SuitSymbolExtended(suit);
+        text += ", ";
+    }
+    return text;
+}
+
+void HeartsAIActionTask::OnExecute(platform::bt::Blackboard& blackboard) {
+    _variables.emplace(blackboard);
+    _result = true;
+    RestrictedExecute();
+    FinishAction(_result);
+}

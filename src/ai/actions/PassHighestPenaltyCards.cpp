@@ -1,0 +1,5 @@
+#include "ai/actions/PassHighestPenaltyCards.h"
+
+void PassHighestPenaltyCards::RestrictedExecute() {
+    PassThreeCards(Variables().AvaliableCardsSortedByPenalty(), true, "Highest penalty");
+}

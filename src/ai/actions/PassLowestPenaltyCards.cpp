@@ -1,0 +1,5 @@
+#include "ai/actions/PassLowestPenaltyCards.h"
+
+void PassLowestPenaltyCards::RestrictedExecute() {
+    PassThreeCards(Variables().AvaliableCardsSortedByPenalty(), false, "Lowest penalty");
+}

@@ -1,0 +1,5 @@
+#include "ai/actions/PassRandomCards.h"
+
+void PassRandomCards::RestrictedExecute() {
+    PassThreeCards(Variables().AvaliableCards(), false, "Random");
+}

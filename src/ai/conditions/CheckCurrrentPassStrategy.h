@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ai/PassStrategy.h"
+#include "ai/conditions/HeartsAIConditionTask.h"
+#include "platform/bt/Parameter.h"
+#include "platform/bt/Parameters.h"
+
+// Whether the strategy is the one under the passing plan's cursor.
+class CheckCurrrentPassStrategy final : public HeartsAIConditionTask {
+public:
+    explicit CheckCurrrentPassStrategy(const platform::bt::Parameters& parameters);
+
+    // The attributes its tree nodes take.
+    static std::vector<platform::bt::Parameter> DeclaredParameters();
+
+    std::string Description() const override;
+
+private:
+    bool Check() override;
+
+    PassStrategy _strategy;
+};

@@ -1,0 +1,43 @@
+#include "ai/conditions/HeartsAIConditionTask.h"
+
+#include <string>
+#include <typeinfo>
+
+#include "ai/HeartsAITaskState.h"
+#include "ai/HeartsAITrace.h"
+#include "engine/RoundDescription.h"
+#include "platform/core/TypeName.h"
+
+HeartsAIValues& HeartsAIConditionTask::Values() const {
+    return HeartsAITaskState::Values(Variables());
+}
+
+TurnDecisionController& HeartsAIConditionTask::TurnDecision() const {
+    return HeartsAITaskState::TurnDecision(Variables());
+}
+
+const RoundDescription& HeartsAIConditionTask::Round() const {
+    return HeartsAITaskState::Round(Variables());
+}
+
+const TrickInfo& HeartsAIConditionTask::Trick() const {
+    return Round().CurrentTrickInfo;
+}
+
+void HeartsAIConditionTask::OnInit(platform::bt::Blackboard& blackboard) {
+    _variables.emplace(blackboard);
+}
+
+bool HeartsAIConditionTask::OnCheck(platform::bt::Blackboard&) {
+    const bool answer = Check();
+    HeartsAITrace::Write([&] {
+        std::string text = platform::TypeName(typeid(*this));
+        const std::string description = Description();
+        if (!description.empty())
+            text += " (" + description + ")";
+        text += ": ";
+        text += Utility::BoolText(answer);
+        return HeartsAITrace::BotLine(Variables().PlayerName(), text);
+    });
+    return answer;
+}

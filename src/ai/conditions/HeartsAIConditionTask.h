@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+
+#include "ai/HeartsAIBlackBoard.h"
+#include "platform/bt/ConditionTask.h"
+
+class HeartsAIValues;
+class RoundDescription;
+class TrickInfo;
+class TurnDecisionController;
+
+// Base of the bots' conditions. The view of the bot's values is built once, when the
+// tree first ticks the condition: the brain's values object stays the same for the
+// bot's lifetime. Each answer is traced with the condition's name and description.
+class HeartsAIConditionTask : public platform::bt::ConditionTask {
+protected:
+    // The answer; only TryCompletePassTurnDecision changes anything while answering.
+    virtual bool Check() = 0;
+
+    const HeartsAIBlackBoard& Variables() const { return *_variables; }
+    HeartsAIValues& Values() const;
+    TurnDecisionController& TurnDecision() const;
+    // The hand and its trick in play; trick requests only.
+    const RoundDescription& Round() const;
+    const TrickInfo& Trick() const;
+
+private:
+    void OnInit(platform::bt::Blackboard& blackboard) final;
+    bool OnCheck(platform::bt::Blackboard& blackboard) final;
+
+    std::optional<HeartsAIBlackBoard> _variables;
+};

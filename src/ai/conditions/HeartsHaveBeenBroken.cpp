@@ -1,0 +1,7 @@
+#include "ai/conditions/HeartsHaveBeenBroken.h"
+
+#include "engine/RoundDescription.h"
+
+bool HeartsHaveBeenBroken::Check() {
+    return Round().BrokenHearts;
+}

@@ -1,0 +1,7 @@
+#include "ai/conditions/ThereAreHeartsInTheTrick.h"
+
+#include "engine/TrickInfo.h"
+
+bool ThereAreHeartsInTheTrick::Check() {
+    return Trick().HaveHeartsBeenPlayed;
+}

@@ -1,0 +1,108 @@
+#include "services/screen/ScreenSafeArea.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "PanelTest.h"
+#include "support/NamedCase.h"
+
+using platform::Rect;
+using platform::Screen;
+using platform::Vector2;
+
+namespace {
+
+struct SafeAreaCase {
+    std::string name;
+    int screenWidth;
+    int screenHeight;
+    Rect safeArea;
+    Vector2 expectedAnchorMin;
+    Vector2 expectedAnchorMax;
+    Rect expectedLastSafeArea;
+};
+using testsupport::PrintTo;
+
+// The panel fills its parent, which stands for the whole canvas.
+class ScreenSafeAreaFit : public screentest::PanelTest,
+                          public testing::WithParamInterface<SafeAreaCase> {};
+
+TEST_P(ScreenSafeAreaFit, SpansTheFullWidthAndTheSafeAreasShareOfTheHeight) {
+    const SafeAreaCase& row = GetParam();
+    Screen::SetSize(row.screenWidth, row.screenHeight);
+    Screen::SetSafeArea(row.safeArea);
+    const ScreenSafeArea& fitter = panel.AddComponent<ScreenSafeArea>();
+    app.Tick(0.02f);
+    ExpectFitted(row.expectedAnchorMin, row.expectedAnchorMax);
+    EXPECT_EQ(fitter.lastSafeArea(), row.expectedLastSafeArea);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenSafeAreaFit,
+                         testing::Values(SafeAreaCase{"NoCutOutsFillsTheScreen",
+                                                      1080,
+                                                      2340,
+                                                      {},
+                                                      {0.0f, 0.0f},
+                                                      {1.0f, 1.0f},
+                                                      {0.0f, 0.0f, 1080.0f, 2340.0f}},
+                                         SafeAreaCase{"NotchAndHomeIndicator",
+                                                      1170,
+                                                      2532,
+                                                      {0.0f, 102.0f, 1170.0f, 2271.0f},
+                                                      {0.0f, 102.0f / 2532.0f},
+                                                      {1.0f, 2373.0f / 2532.0f},
+                                                      {0.0f, 102.0f, 1170.0f, 2271.0f}},
+                                         SafeAreaCase{"SideInsetsKeepTheFullWidth",
+                                                      2532,
+                                                      1170,
+                                                      {141.0f, 63.0f, 2250.0f, 1107.0f},
+                                                      {0.0f, 63.0f / 1170.0f},
+                                                      {1.0f, 1.0f},
+                                                      {141.0f, 63.0f, 2250.0f, 1107.0f}}),
+                         [](const testing::TestParamInfo<SafeAreaCase>& info) {
+                             return info.param.name;
+                         });
+
+class ScreenSafeAreaTest : public screentest::PanelTest {
+protected:
+    ScreenSafeAreaTest() {
+        Screen::SetSize(1000, 2000);
+        Screen::SetSafeArea({0.0f, 100.0f, 1000.0f, 1800.0f});
+    }
+
+    void MovePanelAway() { panelArea.SetAnchorMin({0.3f, 0.3f}); }
+};
+
+TEST_F(ScreenSafeAreaTest, LeavesThePanelAloneWhileTheAreaStaysTheSame) {
+    panel.AddComponent<ScreenSafeArea>();
+    app.Tick(0.02f);
+    MovePanelAway();
+    app.Tick(0.02f);
+    EXPECT_EQ(panelArea.anchorMin(), (Vector2{0.3f, 0.3f}));
+}
+
+TEST_F(ScreenSafeAreaTest, RefitsWhenTheAreaOrTheScreenChanges) {
+    panel.AddComponent<ScreenSafeArea>();
+    app.Tick(0.02f);
+
+    Screen::SetSafeArea({0.0f, 200.0f, 1000.0f, 1600.0f});
+    app.Tick(0.02f);
+    ExpectFitted({0.0f, 0.1f}, {1.0f, 0.9f});
+
+    // Same area on a taller window: the shares change.
+    Screen::SetSize(1000, 4000);
+    app.Tick(0.02f);
+    ExpectFitted({0.0f, 0.05f}, {1.0f, 0.45f});
+}
+
+TEST_F(ScreenSafeAreaTest, RefitsWhenEnabledAgain) {
+    ScreenSafeArea& fitter = panel.AddComponent<ScreenSafeArea>();
+    app.Tick(0.02f);
+    fitter.SetEnabled(false);
+    MovePanelAway();
+    fitter.SetEnabled(true);
+    ExpectFitted({0.0f, 0.05f}, {1.0f, 0.95f});
+}
+
+}  // namespace

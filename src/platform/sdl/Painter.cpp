@@ -171,29 +171,55 @@ void Painter::DrawTexture(const Texture& texture, const std::array<Vector2, 4>& 
     SDL_RenderGeometry(_renderer, texture.get(), vertices, 4, kIndices, 6);
 }
 
-Vector2 Painter::MeasureText(std::string_view text, float size, bool bold) {
-    const Texture* texture =
-        _texts->Get(text, static_cast<int>(std::lround(size * _pixelsPerUnit)), bold);
-    if (texture == nullptr)
-        return Vector2::Zero();
-    return Vector2{static_cast<float>(texture->width()), static_cast<float>(texture->height())} *
+const Texture* Painter::TextTexture(std::string_view text, float size, bool bold, float alignmentX,
+                                    float wrapWidth) {
+    const TextLineAlign lines = alignmentX < 0.25f   ? TextLineAlign::Left
+                                : alignmentX > 0.75f ? TextLineAlign::Right
+                                                     : TextLineAlign::Center;
+    return _texts->Get(text, static_cast<int>(std::lround(size * _pixelsPerUnit)), bold, lines,
+                       static_cast<int>(std::lround(wrapWidth * _pixelsPerUnit)));
+}
+
+Vector2 Painter::SizeInUnits(const Texture& texture) const {
+    return Vector2{static_cast<float>(texture.width()), static_cast<float>(texture.height())} *
            (1.0f / _pixelsPerUnit);
 }
 
+Vector2 Painter::MeasureText(std::string_view text, float size, bool bold) {
+    const Texture* texture = TextTexture(text, size, bold, 0.0f, 0.0f);
+    return texture == nullptr ? Vector2::Zero() : SizeInUnits(*texture);
+}
+
 void Painter::DrawText(std::string_view text, float size, Color color, Vector2 at, Vector2 anchor,
-                       bool bold) {
-    const Texture* texture =
-        _texts->Get(text, static_cast<int>(std::lround(size * _pixelsPerUnit)), bold);
+                       bool bold, float rotation) {
+    const Texture* texture = TextTexture(text, size, bold, anchor.x, 0.0f);
     if (texture == nullptr)
         return;
-    const Vector2 box =
-        Vector2{static_cast<float>(texture->width()), static_cast<float>(texture->height())} *
-        (1.0f / _pixelsPerUnit);
-    const Vector2 topLeft = at - box * anchor;
-    DrawTexture(
-        *texture,
-        {topLeft, {topLeft.x + box.x, topLeft.y}, topLeft + box, {topLeft.x, topLeft.y + box.y}},
-        color);
+    const Vector2 box = SizeInUnits(*texture);
+    const Vector2 topLeft = box * anchor * -1.0f;
+    const Vector2 offsets[] = {
+        topLeft, {topLeft.x + box.x, topLeft.y}, topLeft + box, {topLeft.x, topLeft.y + box.y}};
+    const double radians = rotation * std::numbers::pi / 180.0;
+    const float cosine = static_cast<float>(std::cos(radians));
+    const float sine = static_cast<float>(std::sin(radians));
+    std::array<Vector2, 4> corners;
+    for (int i = 0; i < 4; ++i) {
+        const Vector2 offset = offsets[i];
+        corners[i] =
+            at + Vector2{offset.x * cosine - offset.y * sine, offset.x * sine + offset.y * cosine};
+    }
+    DrawTexture(*texture, corners, color);
+}
+
+void Painter::DrawTextInBox(std::string_view text, float size, Color color, Vector2 topLeft,
+                            Vector2 boxSize, Vector2 alignment, bool bold) {
+    const Texture* texture = TextTexture(text, size, bold, alignment.x, boxSize.x);
+    if (texture == nullptr)
+        return;
+    const Vector2 textSize = SizeInUnits(*texture);
+    const Vector2 at = topLeft + (boxSize - textSize) * alignment;
+    DrawTexture(*texture, {at, {at.x + textSize.x, at.y}, at + textSize, {at.x, at.y + textSize.y}},
+                color);
 }
 
 void Painter::SetClip(Vector2 topLeft, Vector2 size) {

@@ -43,9 +43,15 @@ public:
     // by tint, alpha included.
     void DrawTexture(const Texture& texture, const std::array<Vector2, 4>& corners, Color tint);
     // A text of `size` units with its box placed so that the point `anchor` of the box
-    // ((0, 0) top-left, (0.5, 0.5) centre, (1, 1) bottom-right) lies at `at`.
+    // ((0, 0) top-left, (0.5, 0.5) centre, (1, 1) bottom-right) lies at `at`, turned
+    // `rotation` degrees clockwise about that point (180: the upside-down corner index).
     void DrawText(std::string_view text, float size, Color color, Vector2 at,
-                  Vector2 anchor = {0.5f, 0.5f}, bool bold = false);
+                  Vector2 anchor = {0.5f, 0.5f}, bool bold = false, float rotation = 0.0f);
+    // A text inside a box, wrapped at the box's width (a width of 0: only at newlines).
+    // `alignment` places it as `anchor` does and aligns its lines across: (0, 0)
+    // top-left, (0.5, 0.5) centred, (1, 1) bottom-right. It may overflow the box.
+    void DrawTextInBox(std::string_view text, float size, Color color, Vector2 topLeft,
+                       Vector2 boxSize, Vector2 alignment, bool bold = false);
     // The box DrawText would fill, in units; zero for an empty text.
     Vector2 MeasureText(std::string_view text, float size, bool bold = false);
     // Later drawing stays inside the rectangle until ClearClip.
@@ -60,6 +66,10 @@ public:
                          const std::function<void(Painter&)>& paint);
 
 private:
+    // The text's texture; lines aligned by alignmentX as DrawTextInBox does.
+    const Texture* TextTexture(std::string_view text, float size, bool bold, float alignmentX,
+                               float wrapWidth);
+    Vector2 SizeInUnits(const Texture& texture) const;
     void FillTriangles(std::span<const Vector2> points, std::span<const int> indices, Color color);
     // Pixel radius to a number of segments for a quarter circle.
     int ArcSegments(float radius) const;

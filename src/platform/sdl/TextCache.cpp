@@ -34,12 +34,13 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold) {
     return font;
 }
 
-const Texture* TextCache::Get(std::string_view text, int pixelSize, bool bold,
-                              TextLineAlign align) {
+const Texture* TextCache::Get(std::string_view text, int pixelSize, bool bold, TextLineAlign align,
+                              int wrapWidth) {
     if (text.empty())
         return nullptr;
     pixelSize = std::max(pixelSize, 1);
-    auto found = _texts.find(std::forward_as_tuple(text, pixelSize, bold, align));
+    wrapWidth = std::max(wrapWidth, 0);
+    auto found = _texts.find(std::forward_as_tuple(text, pixelSize, bold, align, wrapWidth));
     if (found == _texts.end()) {
         TTF_Font* font = Font(pixelSize, bold);
         if (font == nullptr)
@@ -49,8 +50,8 @@ const Texture* TextCache::Get(std::string_view text, int pixelSize, bool bold,
         TTF_SetFontWrappedAlign(font, kWrapAligns[static_cast<int>(align)]);
         const std::string copy(text);
         // Wrap length 0 breaks lines at newlines only.
-        SDL_Surface* surface =
-            TTF_RenderUTF8_Blended_Wrapped(font, copy.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
+            font, copy.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapWidth));
         if (surface == nullptr) {
             Log::Error("Could not render the text \"" + copy + "\": " + TTF_GetError());
             return nullptr;
@@ -59,7 +60,9 @@ const Texture* TextCache::Get(std::string_view text, int pixelSize, bool bold,
         SDL_FreeSurface(surface);
         if (!texture)
             return nullptr;
-        found = _texts.emplace(TextKey(copy, pixelSize, bold, align), Entry{std::move(texture), 0})
+        found = _texts
+                    .emplace(TextKey(copy, pixelSize, bold, align, wrapWidth),
+                             Entry{std::move(texture), 0})
                     .first;
     }
     found->second.lastUse = _frame;

@@ -31,16 +31,17 @@ public:
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    // The text at pixelSize (clamped to at least 1); lines break at '\n'. Null for an
+    // The text at pixelSize (clamped to at least 1); lines break at '\n' and, with a
+    // positive wrapWidth, between words to stay within that many pixels. Null for an
     // empty text or when the font cannot be opened (an error is logged once).
     const Texture* Get(std::string_view text, int pixelSize, bool bold,
-                       TextLineAlign align = TextLineAlign::Left);
+                       TextLineAlign align = TextLineAlign::Left, int wrapWidth = 0);
     // Ends a drawn frame: forgets the texts that have not been asked for lately.
     void EndFrame();
     std::size_t size() const { return _texts.size(); }
 
 private:
-    using TextKey = std::tuple<std::string, int, bool, TextLineAlign>;
+    using TextKey = std::tuple<std::string, int, bool, TextLineAlign, int>;
     struct Entry {
         Texture texture;
         long lastUse = 0;

@@ -1,0 +1,211 @@
+#include "app/hearts/CardArt.h"
+
+#include <cctype>
+#include <cmath>
+#include <functional>
+
+#include "cards/Card.h"
+#include "platform/core/Color.h"
+#include "platform/sdl/Painter.h"
+#include "platform/sdl/SpriteRegistry.h"
+
+namespace {
+
+using platform::Color;
+using platform::Painter;
+using platform::Vector2;
+
+constexpr Vector2 kCardSize{CardArt::kUnitsWide, CardArt::kUnitsWide* CardArt::kAspect};
+constexpr float kCornerRadius = 9.0f;
+constexpr Color kPaper{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color kEdge{0.62f, 0.62f, 0.66f, 1.0f};
+constexpr Color kRedInk{0.80f, 0.06f, 0.12f, 1.0f};
+constexpr Color kBlackInk{0.08f, 0.08f, 0.10f, 1.0f};
+constexpr Color kCourtPanel{1.0f, 0.95f, 0.80f, 1.0f};
+
+bool IsRed(Suit suit) {
+    return suit == Suit::Hearts || suit == Suit::Diamonds;
+}
+
+bool IsCourt(Rank rank) {
+    return rank == Rank::Jack || rank == Rank::Queen || rank == Rank::King;
+}
+
+Color WithAlpha(Color color, float alpha) {
+    color.a = alpha;
+    return color;
+}
+
+void PaintBlankCard(Painter& painter) {
+    painter.FillRoundedRect(Vector2::Zero(), kCardSize, kCornerRadius, kPaper);
+    painter.StrokeRoundedRect(Vector2::Zero(), kCardSize, kCornerRadius, 1.2f, kEdge);
+}
+
+// One corner index: the rank over the suit, top-left, or turned over at bottom-right.
+void PaintIndex(Painter& painter, Suit suit, Rank rank, Color ink, bool bottomRight) {
+    const char* label = CardArt::RankLabel(rank);
+    // "10" is two glyphs wide; a smaller size keeps it inside the index column.
+    const float labelSize = rank == Rank::Ten ? 24.0f : 30.0f;
+    const float x = bottomRight ? kCardSize.x - 15.0f : 15.0f;
+    const float rotation = bottomRight ? 180.0f : 0.0f;
+    const float direction = bottomRight ? -1.0f : 1.0f;
+    const float top = bottomRight ? kCardSize.y - 3.0f : 3.0f;
+    painter.DrawText(label, labelSize, ink, {x, top}, {0.5f, 0.0f}, true, rotation);
+    painter.DrawText(Card::SuitSymbol(suit), 26.0f, ink, {x, top + direction * 33.0f}, {0.5f, 0.0f},
+                     false, rotation);
+}
+
+void PaintCourtPanel(Painter& painter, Suit suit, Rank rank, Color ink) {
+    const Vector2 topLeft{27.0f, 24.0f};
+    const Vector2 size{46.0f, 92.0f};
+    painter.FillRoundedRect(topLeft, size, 5.0f, kCourtPanel);
+    painter.StrokeRoundedRect(topLeft, size, 5.0f, 1.6f, ink);
+    painter.DrawText(CardArt::RankLabel(rank), 40.0f, ink, {50.0f, 50.0f}, {0.5f, 0.5f}, true);
+    painter.DrawText(Card::SuitSymbol(suit), 40.0f, ink, {50.0f, 92.0f});
+}
+
+// Repeats a shape over the back's field, on a grid of `step` units.
+template <class PaintAt>
+void Tile(float step, PaintAt paintAt) {
+    for (float y = 0.0f; y <= kCardSize.y + step; y += step) {
+        for (float x = 0.0f; x <= kCardSize.x + step; x += step)
+            paintAt(x, y);
+    }
+}
+
+void PaintBackPattern(Painter& painter, int deck, Color accent) {
+    const Color faint = WithAlpha(accent, 0.35f);
+    switch (deck) {
+        case 1:  // a diagonal lattice
+            for (float offset = -kCardSize.y; offset <= kCardSize.x + kCardSize.y;
+                 offset += 11.0f) {
+                painter.DrawLine({offset, 0.0f}, {offset + kCardSize.y, kCardSize.y}, 1.6f, faint);
+                painter.DrawLine({offset, 0.0f}, {offset - kCardSize.y, kCardSize.y}, 1.6f, faint);
+            }
+            break;
+        case 2:  // dots
+            Tile(10.0f, [&](float x, float y) { painter.FillCircle({x, y}, 2.2f, faint); });
+            break;
+        case 3:  // nested frames
+            for (float inset = 10.0f; inset < 60.0f; inset += 8.0f) {
+                painter.StrokeRoundedRect({inset, inset},
+                                          kCardSize - Vector2{2.0f * inset, 2.0f * inset}, 4.0f,
+                                          1.8f, faint);
+            }
+            break;
+        case 4:  // wide stripes
+            for (float offset = -kCardSize.y; offset <= kCardSize.x; offset += 16.0f)
+                painter.DrawLine({offset, kCardSize.y}, {offset + kCardSize.y, 0.0f}, 6.0f, faint);
+            break;
+        case 5:  // a chequerboard
+            Tile(10.0f, [&](float x, float y) {
+                if (static_cast<int>(std::lround(x / 10.0f + y / 10.0f)) % 2 == 0)
+                    painter.FillRect({x, y}, {10.0f, 10.0f}, WithAlpha(accent, 0.22f));
+            });
+            break;
+        case 6:  // rows of diamonds
+            Tile(12.0f, [&](float x, float y) {
+                const Vector2 diamond[] = {
+                    {x, y - 5.0f}, {x + 4.0f, y}, {x, y + 5.0f}, {x - 4.0f, y}};
+                painter.FillPolygon(diamond, faint);
+            });
+            break;
+        default:  // small suits
+            Tile(16.0f, [&](float x, float y) {
+                const int index = static_cast<int>(std::lround(x / 16.0f + y / 16.0f)) % 4;
+                painter.DrawText(Card::SuitSymbol(static_cast<Suit>(index)), 11.0f,
+                                 WithAlpha(accent, 0.55f), {x, y});
+            });
+            break;
+    }
+}
+
+struct BackColours {
+    Color base;
+    Color accent;
+};
+
+constexpr BackColours kBacks[CardArt::kBackCount] = {
+    {{0.68f, 0.09f, 0.14f, 1.0f}, {1.0f, 0.80f, 0.80f, 1.0f}},   // crimson
+    {{0.10f, 0.20f, 0.55f, 1.0f}, {0.80f, 0.88f, 1.0f, 1.0f}},   // navy
+    {{0.06f, 0.42f, 0.22f, 1.0f}, {0.82f, 1.0f, 0.85f, 1.0f}},   // forest
+    {{0.40f, 0.16f, 0.55f, 1.0f}, {0.95f, 0.85f, 1.0f, 1.0f}},   // plum
+    {{0.88f, 0.45f, 0.08f, 1.0f}, {0.45f, 0.18f, 0.0f, 1.0f}},   // amber
+    {{0.03f, 0.48f, 0.52f, 1.0f}, {0.80f, 1.0f, 1.0f, 1.0f}},    // teal
+    {{0.14f, 0.14f, 0.17f, 1.0f}, {0.90f, 0.74f, 0.32f, 1.0f}},  // charcoal and gold
+};
+
+}  // namespace
+
+std::string CardArt::FaceSpriteName(Suit suit, Rank rank) {
+    std::string name = "card_";
+    for (const char letter : SuitName(suit))
+        name += static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    const int number = rank == Rank::Ace ? 1 : static_cast<int>(rank) + 2;
+    return name + "_" + std::to_string(number);
+}
+
+std::string CardArt::BackSpriteName(int deck) {
+    return "Deck - " + std::to_string(deck);
+}
+
+const char* CardArt::RankLabel(Rank rank) {
+    static constexpr const char* kLabels[] = {"2", "3",  "4", "5", "6", "7", "8",
+                                              "9", "10", "J", "Q", "K", "A"};
+    const int index = static_cast<int>(rank);
+    return index >= 0 && index < 13 ? kLabels[index] : "";
+}
+
+void CardArt::PaintFace(Painter& painter, Suit suit, Rank rank) {
+    const Color ink = IsRed(suit) ? kRedInk : kBlackInk;
+    PaintBlankCard(painter);
+    PaintIndex(painter, suit, rank, ink, false);
+    PaintIndex(painter, suit, rank, ink, true);
+    if (IsCourt(rank)) {
+        PaintCourtPanel(painter, suit, rank, ink);
+        return;
+    }
+    const float size = rank == Rank::Ace ? 86.0f : 64.0f;
+    painter.DrawText(Card::SuitSymbol(suit), size, ink, {kCardSize.x / 2.0f, kCardSize.y / 2.0f});
+}
+
+void CardArt::PaintBack(Painter& painter, int deck) {
+    if (deck < 1 || deck > kBackCount)
+        deck = 1;
+    const BackColours& colours = kBacks[deck - 1];
+    const Vector2 fieldTopLeft{6.0f, 6.0f};
+    const Vector2 fieldSize = kCardSize - Vector2{12.0f, 12.0f};
+    PaintBlankCard(painter);
+    painter.FillRoundedRect(fieldTopLeft, fieldSize, 4.0f, colours.base);
+    painter.SetClip(fieldTopLeft, fieldSize);
+    PaintBackPattern(painter, deck, colours.accent);
+    painter.ClearClip();
+    painter.StrokeRoundedRect(fieldTopLeft, fieldSize, 4.0f, 1.6f, colours.accent);
+    const Vector2 centre = kCardSize * 0.5f;
+    painter.FillCircle(centre, 17.0f, colours.accent);
+    painter.FillCircle(centre, 14.5f, colours.base);
+    painter.DrawText(Card::SuitSymbol(Suit::Hearts), 24.0f, colours.accent, centre);
+}
+
+int CardArt::PaintAll(Painter& painter, platform::SpriteRegistry& sprites, int pixelWidth) {
+    const int pixelHeight = static_cast<int>(std::lround(pixelWidth * kAspect));
+    int registered = 0;
+    const auto add = [&](std::string name, const std::function<void(Painter&)>& paint) {
+        platform::Texture picture =
+            painter.PaintTexture(pixelWidth, pixelHeight, kUnitsWide, paint);
+        if (!picture)
+            return;
+        sprites.Register(std::move(name), std::move(picture));
+        ++registered;
+    };
+    for (int suit = 0; suit < 4; ++suit) {
+        for (int rank = 0; rank < 13; ++rank) {
+            const Suit s = static_cast<Suit>(suit);
+            const Rank r = static_cast<Rank>(rank);
+            add(FaceSpriteName(s, r), [s, r](Painter& art) { PaintFace(art, s, r); });
+        }
+    }
+    for (int deck = 1; deck <= kBackCount; ++deck)
+        add(BackSpriteName(deck), [deck](Painter& art) { PaintBack(art, deck); });
+    return registered;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "cards/Rank.h"
+#include "cards/Suit.h"
+
+namespace platform {
+class Painter;
+class SpriteRegistry;
+}  // namespace platform
+
+// The card pictures, drawn when the game starts and registered as sprites: 52 faces
+// (a white rounded card, rank and suit in the top-left and, upside down, bottom-right
+// corners, a large suit in the middle; hearts and diamonds red, clubs and spades black)
+// and one back per table location deck, each in its own colour and pattern. Pictures
+// are drawn at the pixel size they are shown at, so the renderer never scales them.
+class CardArt {
+public:
+    // Cards are drawn in a space this many units across; they are 1.4 times as tall.
+    static constexpr float kUnitsWide = 100.0f;
+    static constexpr float kAspect = 1.4f;
+    static constexpr int kBackCount = 7;
+
+    // "card_" + the suit's name in lower case + "_" + the rank number, "1" for the ace
+    // and the rank value + 2 otherwise: "card_spades_12" is the queen of spades.
+    static std::string FaceSpriteName(Suit suit, Rank rank);
+    // "Deck - 1" ... "Deck - 7".
+    static std::string BackSpriteName(int deck);
+    // What the corners show: "A", "2" ... "10", "J", "Q", "K".
+    static const char* RankLabel(Rank rank);
+
+    // Draws every face and back at pixelWidth (and 1.4 times that tall) and registers
+    // them, replacing earlier pictures of the same names. Returns how many it registered.
+    static int PaintAll(platform::Painter& painter, platform::SpriteRegistry& sprites,
+                        int pixelWidth);
+    // One picture, in card units (kUnitsWide across), on the painter's current target.
+    static void PaintFace(platform::Painter& painter, Suit suit, Rank rank);
+    // deck in 1 ... kBackCount; others are drawn as deck 1.
+    static void PaintBack(platform::Painter& painter, int deck);
+};

@@ -1,0 +1,115 @@
+#include "app/hearts/HeartsApp.h"
+
+#include <cmath>
+#include <utility>
+
+#include "app/hearts/CardArt.h"
+#include "app/hearts/TablePreviewScene.h"
+#include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "platform/sdl/DrawListRenderer.h"
+#include "platform/sdl/FramePacer.h"
+#include "platform/sdl/Painter.h"
+#include "platform/sdl/SdlClock.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/TextCache.h"
+#include "platform/ui/CameraView.h"
+#include "platform/ui/DrawListBuilder.h"
+#include "platform/ui/EventSystem.h"
+
+namespace {
+
+// Around the table, and in the letterbox bars.
+constexpr platform::Color kBackground{0.02f, 0.10f, 0.06f, 1.0f};
+
+}  // namespace
+
+HeartsApp::HeartsApp(HeartsArguments arguments) : _arguments(std::move(arguments)) {}
+
+HeartsApp::~HeartsApp() {
+    _application.reset();
+}
+
+bool HeartsApp::Start() {
+    _window = platform::SdlWindow::Open(
+        {"Hearts", _arguments.width, _arguments.height, _arguments.headless});
+    if (_window == nullptr)
+        return false;
+    _texts = std::make_unique<platform::TextCache>(_window->renderer());
+    _painter = std::make_unique<platform::Painter>(_window->renderer(), *_texts);
+    _renderer = std::make_unique<platform::DrawListRenderer>(*_window, _sprites, *_texts);
+    _renderer->SetBackground(kBackground);
+    _input = std::make_unique<platform::SdlInput>(*_window);
+    if (!PaintArtForScreen())
+        return false;
+
+    _application = std::make_unique<platform::Application>();
+    _application->AddFrameHook(platform::FramePhase::Render, [this] {
+        _drewLastFrame = _renderer->Render(platform::BuildDrawList());
+    });
+    TablePreviewScene::Register(_arguments.seed);
+    platform::SceneManager::LoadScene(TablePreviewScene::kSceneName);
+    return true;
+}
+
+bool HeartsApp::PaintArtForScreen() {
+    const float scale = platform::CameraView::ForScreen().scale;
+    const int pixelWidth =
+        std::max(1, static_cast<int>(std::lround(TablePreviewScene::kCardSize.x * scale)));
+    if (pixelWidth == _artPixelWidth)
+        return true;
+    const int expected = 52 + CardArt::kBackCount;
+    if (CardArt::PaintAll(*_painter, _sprites, pixelWidth) != expected) {
+        platform::Log::Error("The card art could not be drawn");
+        return false;
+    }
+    _artPixelWidth = pixelWidth;
+    return true;
+}
+
+bool HeartsApp::Step(float dt) {
+    platform::EventSystem& events = platform::EventSystem::Current();
+    const platform::WindowEvents window = _input->Poll(events.input());
+    if (window.quit)
+        _quit = true;
+    if (window.redraw) {
+        PaintArtForScreen();
+        _renderer->Invalidate();
+    }
+    _application->Tick(dt);
+    // Until there is a menu to go back to, the back key leaves the game.
+    if (events.backKeyWentDown())
+        _quit = true;
+    return !_quit;
+}
+
+bool HeartsApp::Screenshot(const std::string& path) {
+    _renderer->Redraw();
+    return _window->Screenshot(path);
+}
+
+int HeartsApp::Run() {
+    if (!Start())
+        return 1;
+    return _arguments.headless ? RunHeadless() : RunWindowed();
+}
+
+int HeartsApp::RunHeadless() {
+    for (int frame = 0; frame < _arguments.frames; ++frame) {
+        if (!Step(_arguments.dt))
+            break;
+    }
+    if (_arguments.screenshot.empty())
+        return 0;
+    return Screenshot(_arguments.screenshot) ? 0 : 1;
+}
+
+int HeartsApp::RunWindowed() {
+    platform::FramePacer pacer;
+    while (Step(pacer.BeginFrame(platform::SdlClock::Now())))
+        platform::SdlClock::Sleep(pacer.WaitSeconds(platform::SdlClock::Now()));
+    return 0;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/hearts/HeartsArguments.h"
+#include "platform/sdl/SpriteRegistry.h"
+
+namespace platform {
+class Application;
+class DrawListRenderer;
+class Painter;
+class SdlInput;
+class SdlWindow;
+class TextCache;
+}  // namespace platform
+
+// The hearts program: the window (hidden when headless), the card art, drawing the
+// interface and feeding it the pointer, and the frame loop around the table preview.
+class HeartsApp {
+public:
+    explicit HeartsApp(HeartsArguments arguments);
+    ~HeartsApp();
+    HeartsApp(const HeartsApp&) = delete;
+    HeartsApp& operator=(const HeartsApp&) = delete;
+
+    // Opens the window, draws the card art and loads the preview. False, with an error
+    // logged, when there is no window or no art.
+    bool Start();
+    // One frame of `dt` seconds: events in, the frame loop, a drawing when the picture
+    // changed. False once the window was closed or the back key pressed.
+    bool Step(float dt);
+    // The whole run: paced frames until the player quits, or the headless frames and
+    // the screenshot. The process's exit code.
+    int Run();
+    // The current picture as a PNG.
+    bool Screenshot(const std::string& path);
+    // The last Step drew a frame.
+    bool drewLastFrame() const { return _drewLastFrame; }
+
+private:
+    // Paints the card art at the size the cards are shown at, when that changed.
+    bool PaintArtForScreen();
+    int RunWindowed();
+    int RunHeadless();
+
+    HeartsArguments _arguments;
+    std::unique_ptr<platform::SdlWindow> _window;
+    std::unique_ptr<platform::TextCache> _texts;
+    platform::SpriteRegistry _sprites;
+    std::unique_ptr<platform::Painter> _painter;
+    std::unique_ptr<platform::DrawListRenderer> _renderer;
+    std::unique_ptr<platform::SdlInput> _input;
+    // Last, so the scenes go before what draws them.
+    std::unique_ptr<platform::Application> _application;
+    int _artPixelWidth = 0;
+    bool _quit = false;
+    bool _drewLastFrame = false;
+};

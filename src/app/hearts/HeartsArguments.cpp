@@ -1,0 +1,92 @@
+#include "app/hearts/HeartsArguments.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+template <class Number>
+bool ParseNumber(std::string_view text, Number& value) {
+    const char* end = text.data() + text.size();
+    const auto [stop, problem] = std::from_chars(text.data(), end, value);
+    return problem == std::errc() && stop == end && !text.empty();
+}
+
+// "540x960"
+bool ParseSize(std::string_view text, int& width, int& height) {
+    const std::size_t cross = text.find('x');
+    return cross != std::string_view::npos && ParseNumber(text.substr(0, cross), width) &&
+           ParseNumber(text.substr(cross + 1), height) && width > 0 && height > 0;
+}
+
+}  // namespace
+
+std::optional<HeartsArguments> HeartsArguments::Parse(const std::vector<std::string_view>& args,
+                                                      std::string& error) {
+    HeartsArguments parsed;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view option = args[i];
+        if (option == "--headless") {
+            parsed.headless = true;
+            continue;
+        }
+        if (option == "--help" || option == "-h") {
+            parsed.showHelp = true;
+            continue;
+        }
+        if (option != "--frames" && option != "--dt" && option != "--screenshot" &&
+            option != "--size" && option != "--seed") {
+            error = "unknown argument '" + std::string(option) + "'";
+            return std::nullopt;
+        }
+        if (i + 1 == args.size()) {
+            error = std::string(option) + " needs a value";
+            return std::nullopt;
+        }
+        const std::string_view value = args[++i];
+        const std::string quoted = "'" + std::string(value) + "'";
+        if (option == "--frames") {
+            if (!ParseNumber(value, parsed.frames) || parsed.frames < 1) {
+                error = "--frames takes a whole number of at least 1, not " + quoted;
+                return std::nullopt;
+            }
+        } else if (option == "--dt") {
+            if (!ParseNumber(value, parsed.dt) || !std::isfinite(parsed.dt) || parsed.dt < 0.0f) {
+                error = "--dt takes a number of seconds of at least 0, not " + quoted;
+                return std::nullopt;
+            }
+        } else if (option == "--screenshot") {
+            if (value.empty()) {
+                error = "--screenshot needs a file name";
+                return std::nullopt;
+            }
+            parsed.screenshot = std::string(value);
+        } else if (option == "--size") {
+            if (!ParseSize(value, parsed.width, parsed.height)) {
+                error = "--size takes WIDTHxHEIGHT in pixels, not " + quoted;
+                return std::nullopt;
+            }
+        } else if (!ParseNumber(value, parsed.seed)) {
+            error = "--seed takes a whole number from 0 to 4294967295, not " + quoted;
+            return std::nullopt;
+        }
+    }
+    if (!parsed.headless && !parsed.screenshot.empty()) {
+        error = "--screenshot needs --headless";
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+const char* HeartsArguments::Usage() {
+    return "usage: hearts [--size WIDTHxHEIGHT] [--seed N]\n"
+           "       hearts --headless [--frames N] [--dt SECONDS] [--screenshot FILE.png]\n"
+           "                         [--size WIDTHxHEIGHT] [--seed N]\n"
+           "  --headless    no window: software drawing, a fixed frame step\n"
+           "  --frames N    frames a headless run steps before it ends (default 120)\n"
+           "  --dt SECONDS  the headless frame step (default 1/60)\n"
+           "  --screenshot  the last headless frame, as a PNG\n"
+           "  --size        the window in pixels (default 540x960)\n"
+           "  --seed N      the preview deal's seed (default 1)\n"
+           "Escape quits.";
+}

@@ -6,11 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/bt/AlwaysSucceedNode.h"
-#include "platform/bt/InverterNode.h"
-#include "platform/bt/SelectorNode.h"
-#include "platform/bt/SequenceNode.h"
-#include "platform/bt/TaskNode.h"
 #include "platform/bt/TreeLoadError.h"
 #include "platform/core/Files.h"
 #include "platform/core/Resources.h"
@@ -25,13 +20,15 @@ std::string Element(const XMLElement& element) {
     return "<" + std::string(element.Name()) + ">";
 }
 
-// Builds the nodes of one file, reporting every problem at its line.
+// Describes the nodes of one file, reporting every problem at its line.
 class TreeBuilder {
 public:
+    using NodeTemplate = TreeTemplate::NodeTemplate;
+
     TreeBuilder(const TaskRegistry& registry, const std::string& fileName)
         : _registry(registry), _fileName(fileName) {}
 
-    std::unique_ptr<BehaviourTree> Build(const XMLElement& root) const {
+    TreeTemplate Build(const XMLElement& root) const {
         if (std::string_view(root.Name()) != "Tree")
             Fail(root, "the root element is " + Element(root) + ", not <Tree>");
         for (const XMLAttribute* attribute = root.FirstAttribute(); attribute != nullptr;
@@ -41,12 +38,12 @@ public:
         }
         const char* name = root.Attribute("name");
         auto children = ChildNodes(root, 1, 1);
-        return std::make_unique<BehaviourTree>(name != nullptr ? name : _fileName, _fileName,
-                                               std::move(children.front()));
+        return TreeTemplate(name != nullptr ? name : _fileName, _fileName,
+                            std::move(children.front()));
     }
 
 private:
-    std::unique_ptr<Node> BuildNode(const XMLElement& element) const {
+    NodeTemplate BuildNode(const XMLElement& element) const {
         const std::string_view name = element.Name();
         if (name == "Action")
             return BuildTask(element, TaskKind::Action);
@@ -60,20 +57,24 @@ private:
         if (const XMLAttribute* attribute = element.FirstAttribute())
             Fail(element,
                  Element(element) + " has no attribute '" + std::string(attribute->Name()) + "'");
-        if (name == "Sequence")
-            return std::make_unique<SequenceNode>(ChildNodes(element, 1, 0));
-        if (name == "Selector")
-            return std::make_unique<SelectorNode>(ChildNodes(element, 1, 0));
-        auto child = std::move(ChildNodes(element, 1, 1).front());
-        if (name == "Inverter")
-            return std::make_unique<InverterNode>(std::move(child));
-        return std::make_unique<AlwaysSucceedNode>(std::move(child));
+        NodeTemplate node;
+        node.line = element.GetLineNum();
+        if (name == "Sequence" || name == "Selector") {
+            node.kind =
+                name == "Sequence" ? NodeTemplate::Kind::Sequence : NodeTemplate::Kind::Selector;
+            node.children = ChildNodes(element, 1, 0);
+            return node;
+        }
+        node.kind =
+            name == "Inverter" ? NodeTemplate::Kind::Inverter : NodeTemplate::Kind::AlwaysSucceed;
+        node.children = ChildNodes(element, 1, 1);
+        return node;
     }
 
     // The element's child nodes; `most` of 0 allows any number.
-    std::vector<std::unique_ptr<Node>> ChildNodes(const XMLElement& element, std::size_t least,
-                                                  std::size_t most) const {
-        std::vector<std::unique_ptr<Node>> children;
+    std::vector<NodeTemplate> ChildNodes(const XMLElement& element, std::size_t least,
+                                         std::size_t most) const {
+        std::vector<NodeTemplate> children;
         for (const XMLElement* child = element.FirstChildElement(); child != nullptr;
              child = child->NextSiblingElement()) {
             if (most != 0 && children.size() == most)
@@ -85,7 +86,7 @@ private:
         return children;
     }
 
-    std::unique_ptr<Node> BuildTask(const XMLElement& element, TaskKind kind) const {
+    NodeTemplate BuildTask(const XMLElement& element, TaskKind kind) const {
         const char* taskName = element.Attribute("task");
         if (taskName == nullptr)
             Fail(element, Element(element) + " needs a task attribute");
@@ -100,7 +101,10 @@ private:
         if (const XMLElement* child = element.FirstChildElement())
             Fail(*child, Element(element) + " cannot have child nodes");
 
-        Parameters values;
+        NodeTemplate node;
+        node.kind = NodeTemplate::Kind::Task;
+        node.line = element.GetLineNum();
+        node.type = type;
         for (const XMLAttribute* attribute = element.FirstAttribute(); attribute != nullptr;
              attribute = attribute->Next()) {
             const std::string name = attribute->Name();
@@ -113,24 +117,16 @@ private:
             auto value = parameter->Parse(attribute->Value(), problem);
             if (!value)
                 Fail(element, "task '" + task + "' parameter '" + name + "': " + problem);
-            values.Set(name, std::move(*value));
+            node.values.Set(name, std::move(*value));
         }
         for (const Parameter& parameter : type->parameters) {
             if (element.Attribute(parameter.name().c_str()) != nullptr)
                 continue;
             if (parameter.IsRequired())
                 Fail(element, "task '" + task + "' needs parameter '" + parameter.name() + "'");
-            values.Set(parameter.name(), parameter.defaultValue());
+            node.values.Set(parameter.name(), parameter.defaultValue());
         }
-
-        std::unique_ptr<Task> instance;
-        try {
-            instance = type->factory(values);
-        } catch (const std::invalid_argument& refused) {
-            Fail(element, "task '" + task + "': " + refused.what());
-        }
-        return std::make_unique<TaskNode>(TaskKindName(kind), task, type->description,
-                                          std::move(instance));
+        return node;
     }
 
     [[noreturn]] void Fail(const XMLElement& element, const std::string& problem) const {
@@ -143,13 +139,36 @@ private:
 
 }  // namespace
 
-std::unique_ptr<BehaviourTree> TreeLoader::FromText(std::string_view text,
-                                                    const std::string& fileName) const {
+TreeTemplate TreeLoader::Describe(std::string_view text, const std::string& fileName) const {
     tinyxml2::XMLDocument document;
     if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS)
         throw TreeLoadError(fileName, document.ErrorLineNum(),
                             std::string("malformed XML (") + document.ErrorName() + ")");
     return TreeBuilder(_registry, fileName).Build(*document.RootElement());
+}
+
+std::string TreeLoader::ReadResource(std::string_view name) {
+    auto text = Resources::LoadText(name);
+    if (!text)
+        throw TreeLoadError(std::string(name), 0, "no such file in the assets");
+    return std::move(*text);
+}
+
+TreeTemplate TreeLoader::TemplateFromText(std::string_view text,
+                                          const std::string& fileName) const {
+    TreeTemplate description = Describe(text, fileName);
+    // Built once now, so a task refusing its parameters fails the load, not a later build.
+    description.Instantiate();
+    return description;
+}
+
+TreeTemplate TreeLoader::TemplateFromResource(std::string_view name) const {
+    return TemplateFromText(ReadResource(name), std::string(name));
+}
+
+std::unique_ptr<BehaviourTree> TreeLoader::FromText(std::string_view text,
+                                                    const std::string& fileName) const {
+    return Describe(text, fileName).Instantiate();
 }
 
 std::unique_ptr<BehaviourTree> TreeLoader::FromFile(const std::filesystem::path& path) const {
@@ -160,10 +179,7 @@ std::unique_ptr<BehaviourTree> TreeLoader::FromFile(const std::filesystem::path&
 }
 
 std::unique_ptr<BehaviourTree> TreeLoader::FromResource(std::string_view name) const {
-    const auto text = Resources::LoadText(name);
-    if (!text)
-        throw TreeLoadError(std::string(name), 0, "no such file in the assets");
-    return FromText(*text, std::string(name));
+    return FromText(ReadResource(name), std::string(name));
 }
 
 }  // namespace platform::bt

@@ -7,6 +7,7 @@
 
 #include "platform/bt/BehaviourTree.h"
 #include "platform/bt/TaskRegistry.h"
+#include "platform/bt/TreeTemplate.h"
 
 namespace platform::bt {
 
@@ -40,7 +41,16 @@ public:
     // A file of the game's assets, by its resource name ("ai/guard.xml").
     std::unique_ptr<BehaviourTree> FromResource(std::string_view name) const;
 
+    // The same checks, once, for a file whose trees are built many times: building from
+    // the template reads no text. The registry must outlive the template.
+    TreeTemplate TemplateFromText(std::string_view text, const std::string& fileName) const;
+    TreeTemplate TemplateFromResource(std::string_view name) const;
+
 private:
+    // Checks everything but the tasks' factories.
+    TreeTemplate Describe(std::string_view text, const std::string& fileName) const;
+    static std::string ReadResource(std::string_view name);
+
     const TaskRegistry& _registry;
 };
 

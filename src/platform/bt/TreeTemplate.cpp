@@ -1,0 +1,49 @@
+#include "platform/bt/TreeTemplate.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "platform/bt/AlwaysSucceedNode.h"
+#include "platform/bt/InverterNode.h"
+#include "platform/bt/SelectorNode.h"
+#include "platform/bt/SequenceNode.h"
+#include "platform/bt/TaskNode.h"
+#include "platform/bt/TaskType.h"
+#include "platform/bt/TreeLoadError.h"
+
+namespace platform::bt {
+
+TreeTemplate::TreeTemplate(std::string name, std::string fileName, NodeTemplate root)
+    : _name(std::move(name)), _fileName(std::move(fileName)), _root(std::move(root)) {}
+
+std::unique_ptr<BehaviourTree> TreeTemplate::Instantiate() const {
+    return std::make_unique<BehaviourTree>(_name, _fileName, Build(_root));
+}
+
+std::unique_ptr<Node> TreeTemplate::Build(const NodeTemplate& node) const {
+    using Kind = NodeTemplate::Kind;
+    if (node.kind == Kind::Task) {
+        std::unique_ptr<Task> task;
+        try {
+            task = node.type->factory(node.values);
+        } catch (const std::invalid_argument& refused) {
+            throw TreeLoadError(_fileName, node.line,
+                                "task '" + node.type->name + "': " + refused.what());
+        }
+        return std::make_unique<TaskNode>(TaskKindName(node.type->kind), node.type->name,
+                                          node.type->description, std::move(task));
+    }
+    if (node.kind == Kind::Inverter)
+        return std::make_unique<InverterNode>(Build(node.children.front()));
+    if (node.kind == Kind::AlwaysSucceed)
+        return std::make_unique<AlwaysSucceedNode>(Build(node.children.front()));
+    std::vector<std::unique_ptr<Node>> children;
+    children.reserve(node.children.size());
+    for (const NodeTemplate& child : node.children)
+        children.push_back(Build(child));
+    if (node.kind == Kind::Selector)
+        return std::make_unique<SelectorNode>(std::move(children));
+    return std::make_unique<SequenceNode>(std::move(children));
+}
+
+}  // namespace platform::bt

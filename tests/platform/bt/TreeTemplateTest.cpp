@@ -1,0 +1,87 @@
+#include "platform/bt/TreeTemplate.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/bt/Blackboard.h"
+#include "platform/bt/TreeLoadError.h"
+#include "platform/bt/TreeLoader.h"
+
+namespace platform::bt {
+namespace {
+
+using Journal = std::vector<std::string>;
+
+// Writes "<name> start" when a run begins and "<name> done" when it ends, one tick later.
+class Step final : public ActionTask {
+public:
+    explicit Step(const Parameters& values) : _name(values.String("name")) {}
+
+protected:
+    void OnExecute(Blackboard& blackboard) override {
+        blackboard.Get<Journal>("Journal").push_back(_name + " start");
+    }
+    void OnUpdate(Blackboard& blackboard) override {
+        blackboard.Get<Journal>("Journal").push_back(_name + " done");
+        EndAction();
+    }
+
+private:
+    std::string _name;
+};
+
+TaskRegistry MakeRegistry() {
+    TaskRegistry registry;
+    registry.Register<Step>("Step", {Parameter::String("name")});
+    registry.Register("Refused", TaskKind::Action, [](const Parameters&) -> std::unique_ptr<Task> {
+        throw std::invalid_argument("never in this tree");
+    });
+    return registry;
+}
+
+TEST(TreeTemplate, EachTreeBuiltFromItKeepsItsOwnState) {
+    const TaskRegistry registry = MakeRegistry();
+    const TreeTemplate description = TreeLoader(registry).TemplateFromText(R"(<Tree>
+  <Sequence>
+    <Action task="Step" name="first"/>
+    <Action task="Step" name="second"/>
+  </Sequence>
+</Tree>)",
+                                                                           "ai/steps.xml");
+    auto one = description.Instantiate();
+    auto other = description.Instantiate();
+    Blackboard blackboard;
+    blackboard.Set("Journal", Journal{});
+
+    EXPECT_EQ(one->Tick(blackboard), Status::Running);
+    EXPECT_EQ(one->Tick(blackboard), Status::Running);
+    EXPECT_EQ(other->Tick(blackboard), Status::Running);
+
+    EXPECT_EQ(blackboard.Get<Journal>("Journal"),
+              (Journal{"first start", "first done", "second start", "first start"}))
+        << "the second tree starts from its first node while the first is on its second";
+    EXPECT_EQ(one->fileName(), "ai/steps.xml");
+}
+
+TEST(TreeTemplate, AFactoryRefusingItsParametersFailsTheLoadAtItsLine) {
+    const TaskRegistry registry = MakeRegistry();
+    try {
+        TreeLoader(registry).TemplateFromText(R"(<Tree>
+  <Sequence>
+    <Action task="Step" name="first"/>
+    <Action task="Refused"/>
+  </Sequence>
+</Tree>)",
+                                              "ai/refused.xml");
+        FAIL() << "loaded";
+    } catch (const TreeLoadError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "ai/refused.xml:4: task 'Refused': never in this tree");
+    }
+}
+
+}  // namespace
+}  // namespace platform::bt

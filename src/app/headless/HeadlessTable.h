@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cards/CardList.h"
+#include "engine/events/TrickTurnInfo.h"
 #include "platform/core/Component.h"
 
 class BasePlayer;
@@ -28,8 +29,11 @@ public:
 
     // "OnGameEnded" has been heard.
     bool GameEnded() const { return _gameEnded; }
-    // Answers waiting for the next frame, and whether the human's policy still owes one.
-    bool IsIdle() const;
+    // No answer waits for a frame and the human's policy owes none.
+    bool IsIdle() const { return _next.empty() && !_humanAsked; }
+    // Frames in a row in which the table gave no answer: the engine is waiting for
+    // someone else (a bot's tree, the human's policy), or for nobody.
+    int FramesWithoutAnswers() const { return _framesWithoutAnswers; }
 
 protected:
     void Awake() override;
@@ -62,7 +66,6 @@ private:
     void CheckHumanAnswer(const CardList& cards) const;
 
     void OnDealt(const void* sender, const IEventInfo* info);
-    void OnDealingComplete(const void* sender, const IEventInfo* info);
     void OnPassEnd(const void* sender, const IEventInfo* info);
     void OnTrickTurnStart(const void* sender, const IEventInfo* info);
     void OnMarkPlayableCards(const void* sender, const IEventInfo* info);
@@ -80,11 +83,13 @@ private:
     // The human's open request: what the policy chooses among, kept for its whole life.
     const BasePlayer* _human = nullptr;
     CardList _humanChoices;
-    CardList _humanSelection;
+    // Reused for every answer, so it keeps its capacity.
+    TrickTurnInfo _humanSelection;
     bool _humanIsPassing = false;
     bool _humanAsked = false;
     // Between a deal's end and the hand's first trick the human is asked to pass.
     bool _passingPhase = false;
     const RoundDescription* _round = nullptr;
     bool _gameEnded = false;
+    int _framesWithoutAnswers = 0;
 };

@@ -26,12 +26,12 @@ class HeartsGame {
 public:
     static inline Utility::ConditionalDebug GAME_INFO{true, "HeartsGame"};
 
-    // The name format of the bots, numbered from 1.
-    static constexpr const char* BOT_NAME_FORMAT = "Bot{0}";
+    // Bots are named by this and their number, from 1: "Bot1".
+    static constexpr const char* BOT_NAME_PREFIX = "Bot";
     static constexpr const char* HUMAN_PLAYER_NAME = "Human Player";
 
-    // Seats, deals the first hand and announces "OnGameStart". The controllers and the
-    // brains must outlive the game.
+    // Seats, deals the first hand and announces "OnGameStart" (before CurrentRound
+    // exists). The controllers and the brains must outlive the game.
     HeartsGame(const RulesController& rulesController, ScoreController& scoreController,
                ISeatBrains& seatBrains);
     ~HeartsGame();
@@ -47,7 +47,8 @@ public:
     bool HasEnded() const { return _hasEnded; }
     const HeartsGameRound& CurrentRound() const { return *_currentRound; }
 
-    // "OnDealingAnimationComplete": the dealt hand starts.
+    // "OnDealingAnimationComplete": the dealt hand starts; ignored (with a warning) when
+    // no dealt hand is waiting.
     void OnDealingAnimationComplete(const void* sender, const IEventInfo* info);
     // "OnNextRoundRequested": the match ends after its last hand, or the next is dealt.
     void RestarNewRound(const void* sender, const IEventInfo* info);
@@ -70,5 +71,7 @@ private:
     std::vector<BasePlayer*> _players;
     int _roundCounter = 0;
     std::unique_ptr<HeartsGameRound> _currentRound;
+    // Dealt, and the table has not yet reported the deal's end.
+    bool _dealtHandWaiting = false;
     bool _hasEnded = false;
 };

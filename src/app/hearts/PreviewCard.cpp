@@ -57,15 +57,17 @@ void PreviewCard::Update() {
     area.SetLocalEulerAngles({angles.x, angles.y, Approach(angles.z, TargetRotation(), fraction)});
 }
 
-Vector2 PreviewCard::PointerInHand(const platform::PointerEventData& eventData) const {
+Vector2 PreviewCard::InHand(Vector2 screenPoint,
+                            const platform::PointerEventData& eventData) const {
     const platform::RectTransform* hand =
         platform::RectTransform::Find(Area().parent()->gameObject());
-    return hand == nullptr ? eventData.position
-                           : hand->ScreenPointToLocalPoint(eventData.position, eventData.view);
+    return hand == nullptr ? screenPoint
+                           : hand->ScreenPointToLocalPoint(screenPoint, eventData.view);
 }
 
-void PreviewCard::OnPointerClick(const platform::PointerEventData&) {
-    if (_interactive)
+void PreviewCard::OnPointerClick(const platform::PointerEventData& eventData) {
+    // The release that ends a drag over the same card is not a tap.
+    if (_interactive && !eventData.dragging)
         _raised = !_raised;
 }
 
@@ -73,7 +75,8 @@ void PreviewCard::OnBeginDrag(const platform::PointerEventData& eventData) {
     if (!_interactive)
         return;
     _dragging = true;
-    _grabOffset = Area().anchoredPosition() - PointerInHand(eventData);
+    // Held where the finger first touched it, not where the drag was recognised.
+    _grabOffset = Area().anchoredPosition() - InHand(eventData.pressPosition, eventData);
     // Above the rest of the hand while it is carried.
     _siblingIndex = Area().GetSiblingIndex();
     Area().SetAsLastSibling();
@@ -81,7 +84,7 @@ void PreviewCard::OnBeginDrag(const platform::PointerEventData& eventData) {
 
 void PreviewCard::OnDrag(const platform::PointerEventData& eventData) {
     if (_dragging)
-        Area().SetAnchoredPosition(PointerInHand(eventData) + _grabOffset);
+        Area().SetAnchoredPosition(InHand(eventData.position, eventData) + _grabOffset);
 }
 
 void PreviewCard::OnEndDrag(const platform::PointerEventData&) {

@@ -43,8 +43,9 @@ private:
     platform::RectTransform& Area() const;
     platform::Vector2 Target() const;
     float TargetRotation() const;
-    // The pointer in the hand's space.
-    platform::Vector2 PointerInHand(const platform::PointerEventData& eventData) const;
+    // A screen point in the hand's space.
+    platform::Vector2 InHand(platform::Vector2 screenPoint,
+                             const platform::PointerEventData& eventData) const;
 
     platform::Vector2 _homePosition{};
     float _homeRotation = 0.0f;

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "HeadlessWindow.h"
 #include "platform/core/Log.h"
 #include "platform/sdl/SpriteRegistry.h"
+#include "support/HeadlessWindow.h"
 
 namespace {
 

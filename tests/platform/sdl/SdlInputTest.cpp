@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "HeadlessWindow.h"
 #include "platform/ui/PointerInput.h"
 #include "platform/ui/Screen.h"
+#include "support/HeadlessWindow.h"
 #include "support/NamedCase.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "HeadlessWindow.h"
 #include "platform/core/Log.h"
+#include "support/HeadlessWindow.h"
 
 namespace {
 

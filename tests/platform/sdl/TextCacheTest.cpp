@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "HeadlessWindow.h"
+#include "support/HeadlessWindow.h"
 
 namespace {
 

@@ -15,10 +15,13 @@ protected:
     static constexpr int kWidth = 200;
     static constexpr int kHeight = 120;
 
+    explicit HeadlessWindow(int width = kWidth, int height = kHeight)
+        : _width(width), _height(height) {}
+
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        window = platform::SdlWindow::Open({"test", kWidth, kHeight, true});
+        window = platform::SdlWindow::Open({"test", _width, _height, true});
         ASSERT_NE(window, nullptr);
         texts = std::make_unique<platform::TextCache>(window->renderer());
         painter = std::make_unique<platform::Painter>(window->renderer(), *texts);
@@ -33,6 +36,10 @@ protected:
     std::unique_ptr<platform::SdlWindow> window;
     std::unique_ptr<platform::TextCache> texts;
     std::unique_ptr<platform::Painter> painter;
+
+private:
+    int _width;
+    int _height;
 };
 
 // Every channel within 1.5 steps of 8 bits, the rounding of the renderer's blending.

@@ -1,0 +1,95 @@
+// Runs the hearts program itself, headless, as the end-to-end runs do.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+int RunHearts(const std::string& arguments) {
+    const std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") +
+                                HEARTS_PATH + "' " + arguments + " >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string DataPath(const std::string& name) {
+    return (std::filesystem::path(std::getenv("HEARTS_DATA_DIR")) / name).string();
+}
+
+std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The colour of one pixel of a PNG, as 0xRRGGBB.
+class Png {
+public:
+    explicit Png(const std::string& path) {
+        if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
+            _surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
+            SDL_FreeSurface(loaded);
+        }
+    }
+    ~Png() { SDL_FreeSurface(_surface); }
+    Png(const Png&) = delete;
+    Png& operator=(const Png&) = delete;
+
+    bool loaded() const { return _surface != nullptr; }
+    int width() const { return _surface->w; }
+    int height() const { return _surface->h; }
+    int Red(int x, int y) const { return (Pixel(x, y) >> 16) & 0xff; }
+    int Green(int x, int y) const { return (Pixel(x, y) >> 8) & 0xff; }
+    int Blue(int x, int y) const { return Pixel(x, y) & 0xff; }
+
+private:
+    Uint32 Pixel(int x, int y) const {
+        return static_cast<const Uint32*>(_surface->pixels)[y * _surface->pitch / 4 + x];
+    }
+    SDL_Surface* _surface = nullptr;
+};
+
+TEST(HeartsProgram, HeadlessRunScreenshotsThePreviewTable) {
+    const std::string path = DataPath("preview.png");
+    ASSERT_EQ(RunHearts("--headless --frames 90 --screenshot '" + path + "'"), 0);
+    const Png png(path);
+    ASSERT_TRUE(png.loaded()) << IMG_GetError();
+    EXPECT_EQ(png.width(), 540);
+    EXPECT_EQ(png.height(), 960);
+    // Green felt in the middle of the table, above the captions.
+    EXPECT_GT(png.Green(270, 300), png.Red(270, 300) + 40);
+    EXPECT_GT(png.Green(270, 300), png.Blue(270, 300) + 40);
+    // The human's fan: white paper low in the middle of the bottom edge.
+    EXPECT_GT(png.Red(270, 900), 230);
+    EXPECT_GT(png.Green(270, 900), 230);
+    EXPECT_GT(png.Blue(270, 900), 230);
+    // The top hand's backs (seed 1 deals "Deck - 2", navy) across the top.
+    EXPECT_GT(png.Blue(300, 70), png.Red(300, 70) + 40);
+}
+
+TEST(HeartsProgram, SameSeedGivesTheSamePictureAndAnotherSeedAnother) {
+    const std::string first = DataPath("first.png");
+    const std::string again = DataPath("again.png");
+    const std::string other = DataPath("other.png");
+    ASSERT_EQ(RunHearts("--headless --frames 30 --seed 5 --screenshot '" + first + "'"), 0);
+    ASSERT_EQ(RunHearts("--headless --frames 30 --seed 5 --screenshot '" + again + "'"), 0);
+    ASSERT_EQ(RunHearts("--headless --frames 30 --seed 6 --screenshot '" + other + "'"), 0);
+    EXPECT_EQ(Bytes(first), Bytes(again));
+    EXPECT_NE(Bytes(first), Bytes(other));
+}
+
+TEST(HeartsProgram, ExitCodesTellUsageAndScreenshotErrors) {
+    EXPECT_EQ(RunHearts("--frames"), 2);
+    EXPECT_EQ(RunHearts("--headless --frames 2 --screenshot /nonexistent-folder/x.png"), 1);
+    EXPECT_EQ(RunHearts("--headless --frames 2"), 0);
+    EXPECT_EQ(RunHearts("--help"), 0);
+}
+
+}  // namespace

@@ -10,8 +10,10 @@ class SequenceTweener;
 
 // A handle to a sequence made by Tweens::NewSequence(): tweens placed on one timeline
 // that plays as a single tween. A tween put in a sequence leaves the top level (it has
-// no clock of its own any more); it must not have started. Build the whole sequence in
-// the frame it is made: parts added once it has started are refused with an error.
+// no clock of its own any more); it must not have started, and its delay, loops and
+// duration must be set before it joins, since its place and length are fixed then. Build
+// the whole sequence in the frame it is made: parts added once it has started are
+// refused with an error.
 //   Tweens::NewSequence().Append(riseTween).Join(fadeTween).AppendInterval(0.3f)
 //       .AppendCallback(done);
 class TweenSequence : public Tween {

@@ -12,6 +12,10 @@ TweenSequence Tweens::NewSequence() {
     return TweenSequence(Add(std::make_shared<SequenceTweener>(), 0.0f));
 }
 
+void Tweens::Init() {
+    TweenRunner::Current();
+}
+
 Tween Tweens::Add(std::shared_ptr<Tweener> tweener, float duration) {
     tweener->duration = std::max(0.0f, duration);
     const Tween handle{std::weak_ptr<Tweener>(tweener)};

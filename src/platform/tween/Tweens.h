@@ -28,6 +28,9 @@ public:
     }
     static TweenSequence NewSequence();
 
+    // Sets up the tweens of the running application now rather than on first use.
+    static void Init();
+
     // Hands a tween to the runner: the start of every shortcut.
     static Tween Add(std::shared_ptr<Tweener> tweener, float duration);
 

@@ -79,6 +79,13 @@ void SequenceTweener::Render(float progress, bool fire) {
     }
 }
 
+void SequenceTweener::RearmParts() {
+    for (const Part& part : _parts) {
+        part.tweener->_fired = false;
+        part.tweener->RearmParts();
+    }
+}
+
 bool SequenceTweener::RenderPart(const Part& part, float time, bool fire) {
     Tweener& tweener = *part.tweener;
     if (tweener.IsKilled())

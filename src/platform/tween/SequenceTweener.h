@@ -31,6 +31,7 @@ public:
 
 protected:
     void Render(float progress, bool fire) override;
+    void RearmParts() override;
 
 private:
     struct Part {

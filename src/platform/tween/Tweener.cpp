@@ -21,8 +21,9 @@ bool Tweener::Seek(float position, bool fire) {
         // Only a rewind has values to restore; before its start a tween touches nothing.
         if (_started && backwards)
             RenderPass(0, 0.0f, false);
-        _pass = 0;
+        EnterPass(0);
         _atEnd = false;
+        _fired = false;
         return false;
     }
     if (!_started) {
@@ -43,22 +44,30 @@ bool Tweener::Seek(float position, bool fire) {
     }
     while (fire && _pass < index && !_killed) {
         RenderPass(_pass, 1.0f, fire);
-        ++_pass;
+        EnterPass(_pass + 1);
     }
-    _pass = index;
+    EnterPass(index);
     if (_killed)
         return false;
     RenderPass(index, progress, fire);
+    _atEnd = ended;
     if (!ended) {
-        _atEnd = false;
+        _fired = false;
         return false;
     }
-    if (!_atEnd) {
-        _atEnd = true;
-        if (fire)
-            FireComplete(local - (Span() - delay));
+    // Reaching the end without firing (a rewind, a backward pass) leaves it armed.
+    if (fire && !_fired) {
+        _fired = true;
+        FireComplete(local - (Span() - delay));
     }
     return true;
+}
+
+void Tweener::EnterPass(int pass) {
+    if (pass == _pass)
+        return;
+    _pass = pass;
+    RearmParts();
 }
 
 void Tweener::Complete() {
@@ -79,6 +88,7 @@ void Tweener::ResetPlayhead() {
     _position = 0.0f;
     _pass = 0;
     _atEnd = false;
+    _fired = false;
 }
 
 bool Tweener::HasRunning(const TweenTarget& wanted) const {
@@ -90,6 +100,8 @@ int Tweener::KillParts(const TweenTarget&, bool) {
 }
 
 void Tweener::Render(float, bool) {}
+
+void Tweener::RearmParts() {}
 
 void Tweener::RenderPass(int pass, float progress, bool fire) {
     // Every second pass of a back-and-forth tween runs backwards and fires nothing.

@@ -59,7 +59,8 @@ public:
 
     // Moves to `position` and applies the value there. Crossing the end of a pass
     // forwards applies that end first (a sequence's parts there must not be skipped).
-    // With `fire`, reaching the end runs onComplete once, until seeking back before it.
+    // With `fire`, reaching the end runs onComplete once, until seeking back before it
+    // or a new pass of the sequence holding it.
     // Returns whether the tween is at its end.
     bool Seek(float position, bool fire);
     // Jumps to the end and runs onComplete; an endless tween stops at the end of a
@@ -80,18 +81,23 @@ protected:
     virtual void Begin() {}
     // Applies the value at `progress` in [0, 1] of a forward pass.
     virtual void Render(float progress, bool fire);
+    // A new pass begins: parts fire again as the pass reaches them.
+    virtual void RearmParts();
     void ResetPlayhead();
 
 private:
     friend class SequenceTweener;
 
     void RenderPass(int pass, float progress, bool fire);
+    void EnterPass(int pass);
     void FireComplete(float leftover);
 
     float _position = 0.0f;
     int _pass = 0;
     bool _started = false;
     bool _atEnd = false;
+    // onComplete has run for the current pass through the end.
+    bool _fired = false;
     bool _killed = false;
     bool _paused = false;
     SequenceTweener* _parent = nullptr;

@@ -72,6 +72,33 @@ TEST_F(TweenSequenceTest, RestartLoopsRewindTheValuesAndRunTheCallbacksAgain) {
     EXPECT_EQ(journal, (Journal{"lap@2", "lap@4", "done@4"}));
 }
 
+TEST_F(TweenSequenceTest, EveryForwardPassRunsTheCallbacksItReaches) {
+    for (LoopType type : {LoopType::Restart, LoopType::Yoyo}) {
+        SCOPED_TRACE(type == LoopType::Restart ? "restart" : "back and forth");
+        journal.clear();
+        TweenSequence inner = Tweens::NewSequence().AppendCallback(Note("inner"));
+        inner.SetDelay(0.1f);
+        Tweens::NewSequence()
+            .AppendCallback(Note("start"))
+            .Append(inner)
+            .AppendInterval(0.1f)
+            .SetLoops(3, type);
+        Step(7);
+        const int first = platform::Time::frameCount() - 7;
+        const auto at = [first](const char* what, int frame) {
+            return std::string(what) + "@" + std::to_string(first + frame);
+        };
+        // Passes are 0.2 s: the callbacks fire in the first and the third passes, and in
+        // the second too unless it runs backwards.
+        if (type == LoopType::Restart)
+            EXPECT_EQ(journal, (Journal{at("start", 1), at("inner", 1), at("start", 2),
+                                        at("inner", 3), at("start", 4), at("inner", 5)}));
+        else
+            EXPECT_EQ(journal,
+                      (Journal{at("start", 1), at("inner", 1), at("start", 4), at("inner", 5)}));
+    }
+}
+
 TEST_F(TweenSequenceTest, BackAndForthPlaysThePartsBackwardsInReverseOrder) {
     Tweens::NewSequence()
         .Append(TweenValue(1.0f, 0.2f))

@@ -5,9 +5,10 @@
 #include "services/UtilityLogging.h"
 
 // Keeps its panel inside the platform's safe area (clear of notches and rounded corners):
-// full width, and the safe area's share of the screen's height. Checked when it starts,
-// when enabled and every frame; the layout is redone only when the safe area or the
-// screen size changed.
+// full width, and the part of the canvas's height that the safe area covers (a cut-out
+// inside a letterbox bar costs the panel nothing). No safe area means the whole screen.
+// Checked when it starts, when enabled and every frame; the layout is redone only when
+// the safe area or the screen size changed.
 class ScreenSafeArea : public platform::Component {
 public:
     Utility::ConditionalDebug DEBUG_SCREENSAFE{true, "ScreenSafeArea"};

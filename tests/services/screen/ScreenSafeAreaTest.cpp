@@ -38,37 +38,51 @@ TEST_P(ScreenSafeAreaFit, SpansTheFullWidthAndTheSafeAreasShareOfTheHeight) {
     EXPECT_EQ(fitter.lastSafeArea(), row.expectedLastSafeArea);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ScreenSafeAreaFit,
-                         testing::Values(SafeAreaCase{"NoCutOutsFillsTheScreen",
-                                                      1080,
-                                                      2340,
-                                                      {},
-                                                      {0.0f, 0.0f},
-                                                      {1.0f, 1.0f},
-                                                      {0.0f, 0.0f, 1080.0f, 2340.0f}},
-                                         SafeAreaCase{"NotchAndHomeIndicator",
-                                                      1170,
-                                                      2532,
-                                                      {0.0f, 102.0f, 1170.0f, 2271.0f},
-                                                      {0.0f, 102.0f / 2532.0f},
-                                                      {1.0f, 2373.0f / 2532.0f},
-                                                      {0.0f, 102.0f, 1170.0f, 2271.0f}},
-                                         SafeAreaCase{"SideInsetsKeepTheFullWidth",
-                                                      2532,
-                                                      1170,
-                                                      {141.0f, 63.0f, 2250.0f, 1107.0f},
-                                                      {0.0f, 63.0f / 1170.0f},
-                                                      {1.0f, 1.0f},
-                                                      {141.0f, 63.0f, 2250.0f, 1107.0f}}),
-                         [](const testing::TestParamInfo<SafeAreaCase>& info) {
-                             return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ScreenSafeAreaFit,
+    testing::Values(SafeAreaCase{"NoCutOutsFillsTheScreen",
+                                 1080,
+                                 2340,
+                                 {},
+                                 {0.0f, 0.0f},
+                                 {1.0f, 1.0f},
+                                 {0.0f, 0.0f, 1080.0f, 2340.0f}},
+                    SafeAreaCase{"CutOutsOverTheCanvas",
+                                 1080,
+                                 1920,
+                                 {0.0f, 100.0f, 1080.0f, 1700.0f},
+                                 {0.0f, 100.0f / 1920.0f},
+                                 {1.0f, 1800.0f / 1920.0f},
+                                 {0.0f, 100.0f, 1080.0f, 1700.0f}},
+                    // The canvas is 2080 px high there, between bars of 226 px.
+                    SafeAreaCase{"CutOutsInsideTheLetterboxBarsCostNothing",
+                                 1170,
+                                 2532,
+                                 {0.0f, 102.0f, 1170.0f, 2271.0f},
+                                 {0.0f, 0.0f},
+                                 {1.0f, 1.0f},
+                                 {0.0f, 102.0f, 1170.0f, 2271.0f}},
+                    SafeAreaCase{"CutOutReachingIntoTheCanvas",
+                                 1080,
+                                 2400,
+                                 {0.0f, 300.0f, 1080.0f, 1900.0f},
+                                 {0.0f, 60.0f / 1920.0f},
+                                 {1.0f, 1.0f},
+                                 {0.0f, 300.0f, 1080.0f, 1900.0f}},
+                    SafeAreaCase{"SideInsetsKeepTheFullWidth",
+                                 2532,
+                                 1170,
+                                 {141.0f, 63.0f, 2250.0f, 1107.0f},
+                                 {0.0f, 63.0f / 1170.0f},
+                                 {1.0f, 1.0f},
+                                 {141.0f, 63.0f, 2250.0f, 1107.0f}}),
+    [](const testing::TestParamInfo<SafeAreaCase>& info) { return info.param.name; });
 
 class ScreenSafeAreaTest : public screentest::PanelTest {
 protected:
     ScreenSafeAreaTest() {
-        Screen::SetSize(1000, 2000);
-        Screen::SetSafeArea({0.0f, 100.0f, 1000.0f, 1800.0f});
+        Screen::SetSize(1080, 1920);
+        Screen::SetSafeArea({0.0f, 96.0f, 1080.0f, 1728.0f});
     }
 
     void MovePanelAway() { panelArea.SetAnchorMin({0.3f, 0.3f}); }
@@ -86,14 +100,14 @@ TEST_F(ScreenSafeAreaTest, RefitsWhenTheAreaOrTheScreenChanges) {
     panel.AddComponent<ScreenSafeArea>();
     app.Tick(0.02f);
 
-    Screen::SetSafeArea({0.0f, 200.0f, 1000.0f, 1600.0f});
+    Screen::SetSafeArea({0.0f, 192.0f, 1080.0f, 1536.0f});
     app.Tick(0.02f);
     ExpectFitted({0.0f, 0.1f}, {1.0f, 0.9f});
 
-    // Same area on a taller window: the shares change.
-    Screen::SetSize(1000, 4000);
+    // The same area on a window twice as tall, where the canvas sits from 960 px up.
+    Screen::SetSize(1080, 3840);
     app.Tick(0.02f);
-    ExpectFitted({0.0f, 0.05f}, {1.0f, 0.45f});
+    ExpectFitted({0.0f, 0.0f}, {1.0f, 0.4f});
 }
 
 TEST_F(ScreenSafeAreaTest, RefitsWhenEnabledAgain) {

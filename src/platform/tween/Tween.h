@@ -56,7 +56,9 @@ public:
     void Restart();
 
     // For sequences: `co_await tween.WaitForCompletion();` resumes once the tween has
-    // ended or been killed (an empty handle resumes at once).
+    // ended or been killed (an empty handle resumes at once). Tweens move after the
+    // sequences of a frame, so the sequence resumes in the frame after the end; chain
+    // tweens with OnComplete or a TweenSequence where the frame matters.
     Until WaitForCompletion() const;
 
 protected:

@@ -1,8 +1,11 @@
 #include "platform/tween/TweenRunner.h"
 
+#include <exception>
+#include <string>
 #include <utility>
 
 #include "platform/core/Application.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 
 namespace platform {
@@ -122,7 +125,13 @@ void TweenRunner::RunCompletion(const std::function<void()>& callback, float lef
     // Only time-driven completions hand time on; Complete() and kills hand on none.
     _carry = _stepping && leftover > 0.0f ? leftover : 0.0f;
     _carryUnscaled = _steppingUnscaled;
-    callback();
+    try {
+        callback();
+    } catch (const std::exception& error) {
+        Log::Error(std::string("A tween's on-complete callback failed: ") + error.what());
+    } catch (...) {
+        Log::Error("A tween's on-complete callback failed: unknown exception");
+    }
     _carry = carry;
     _carryUnscaled = carryUnscaled;
 }

@@ -40,7 +40,8 @@ public:
     int PlayingCount() const;
 
     // Runs an on-complete callback; tweens it creates while tweens move start with
-    // `leftover` seconds already behind them.
+    // `leftover` seconds already behind them. An exception it throws is logged, and the
+    // other tweens go on.
     void RunCompletion(const std::function<void()>& callback, float leftover);
 
 private:

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <limits>
+#include <stdexcept>
 #include <vector>
 
 #include "TweenFixture.h"
@@ -211,6 +212,17 @@ TEST_F(TweenTest, CallbackKillingItsOwnTweenOrStartingTheSameTargetIsSafe) {
     });
     Step(2);
     EXPECT_EQ(value, 5.0f);
+}
+
+TEST_F(TweenTest, FailingCallbackIsLoggedAndTheOtherTweensGoOn) {
+    platform::LogCapture log;
+    float other = 0.0f;
+    TweenValue(1.0f, 0.1f).OnComplete([] { throw std::runtime_error("no card view"); });
+    Tweens::To<float>([&other] { return other; }, [&other](float v) { other = v; }, 1.0f, 0.2f);
+    Step(2);
+    EXPECT_EQ(other, 1.0f);
+    EXPECT_EQ(log.Texts(platform::LogLevel::Error),
+              (std::vector<std::string>{"A tween's on-complete callback failed: no card view"}));
 }
 
 TEST_F(TweenTest, KillOfATargetStopsOnlyItsTweensAndCountsThem) {

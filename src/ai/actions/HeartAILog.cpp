@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "ai/HeartsAITrace.h"
-#include "ai/TreeEnumNames.h"
 
 namespace {
 

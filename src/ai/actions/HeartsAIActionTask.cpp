@@ -58,7 +58,8 @@ void HeartsAIActionTask::PlayOrFail(const Card* card) {
         ReturnFalse();
         return;
     }
-    Values().SetDecision(card);
+    _play.assign(1, card);
+    Values().SetDecision(_play);
 }
 
 std::string HeartsAIActionTask::SuitListText(const std::vector<Suit>& suits) {

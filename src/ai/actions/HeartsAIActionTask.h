@@ -68,4 +68,6 @@ private:
 
     std::optional<HeartsAIBlackBoard> _variables;
     bool _result = true;
+    // The card PlayOrFail hands over, kept so that a play allocates nothing.
+    CardList _play;
 };

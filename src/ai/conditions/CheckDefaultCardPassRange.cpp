@@ -1,7 +1,6 @@
 #include "ai/conditions/CheckDefaultCardPassRange.h"
 
 #include "ai/HeartsAIValues.h"
-#include "ai/TreeEnumNames.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "ai/conditions/CheckTurnType.h"
 
-#include "ai/TreeEnumNames.h"
 #include "ai/TurnDecisionController.h"
 
 namespace {

@@ -1,7 +1,6 @@
 #include "ai/conditions/IReceivedCard.h"
 
 #include "ai/HeartsAIValues.h"
-#include "ai/TreeEnumNames.h"
 #include "cards/Card.h"
 
 namespace {

@@ -1,43 +1,149 @@
 #include "app/SimArguments.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "app/SimInputError.h"
 
 namespace {
 
-bool ParseSeed(std::string_view text, std::uint32_t& seed) {
+constexpr std::string_view kReplayPrefix = "replay:";
+
+template <class Number>
+bool ParseNumber(std::string_view text, Number& value) {
     const char* end = text.data() + text.size();
-    const auto [stop, problem] = std::from_chars(text.data(), end, seed);
+    const auto [stop, problem] = std::from_chars(text.data(), end, value);
     return problem == std::errc() && stop == end && !text.empty();
+}
+
+[[noreturn]] void Fail(const std::string& message) {
+    throw SimInputError(message);
+}
+
+// Walks the arguments, handing out each option's value.
+class ArgumentCursor {
+public:
+    explicit ArgumentCursor(const std::vector<std::string_view>& args) : _args(args) {}
+
+    bool Done() const { return _next == _args.size(); }
+    std::string_view Next() { return _args[_next++]; }
+    std::string_view ValueOf(std::string_view option) {
+        if (Done())
+            Fail(std::string(option) + " needs a value");
+        return Next();
+    }
+
+private:
+    const std::vector<std::string_view>& _args;
+    std::size_t _next = 0;
+};
+
+std::uint32_t ParseSeed(std::string_view text) {
+    std::uint32_t seed = 0;
+    if (!ParseNumber(text, seed))
+        Fail("--seed takes a whole number from 0 to 4294967295, not '" + std::string(text) + "'");
+    return seed;
+}
+
+int ParseMatches(std::string_view text) {
+    int matches = 0;
+    if (!ParseNumber(text, matches) || matches < 1)
+        Fail("--matches takes a whole number of at least 1, not '" + std::string(text) + "'");
+    return matches;
+}
+
+double ParseElapsed(std::string_view text) {
+    double seconds = 0.0;
+    if (!ParseNumber(text, seconds) || !std::isfinite(seconds) || seconds < 0.0)
+        Fail("--elapsed takes a number of seconds of at least 0, not '" + std::string(text) + "'");
+    return seconds;
+}
+
+std::pair<std::string, std::string> ParseParam(std::string_view text) {
+    const std::size_t equals = text.find('=');
+    if (equals == std::string_view::npos || equals == 0)
+        Fail("--param takes KEY=VALUE, not '" + std::string(text) + "'");
+    return {std::string(text.substr(0, equals)), std::string(text.substr(equals + 1))};
+}
+
+void ParseHuman(std::string_view text, SimArguments& parsed) {
+    if (text == "bot") {
+        parsed.human = SimHuman::Bot;
+    } else if (text == "random") {
+        parsed.human = SimHuman::Random;
+    } else if (text == "first") {
+        parsed.human = SimHuman::First;
+    } else if (text.starts_with(kReplayPrefix) && text.size() > kReplayPrefix.size()) {
+        parsed.human = SimHuman::Replay;
+        parsed.replayFile = std::string(text.substr(kReplayPrefix.size()));
+    } else {
+        Fail("--human takes bot, random, first or replay:FILE, not '" + std::string(text) + "'");
+    }
 }
 
 }  // namespace
 
-std::optional<SimArguments> SimArguments::Parse(const std::vector<std::string_view>& args,
-                                                std::string& error) {
+SimArguments SimArguments::Parse(const std::vector<std::string_view>& args) {
     SimArguments parsed;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string_view arg = args[i];
-        if (arg == "--help" || arg == "-h") {
+    ArgumentCursor cursor(args);
+    while (!cursor.Done()) {
+        const std::string_view option = cursor.Next();
+        if (option == "--help" || option == "-h") {
             parsed.showHelp = true;
-        } else if (arg == "--seed") {
-            if (i + 1 == args.size()) {
-                error = "--seed needs a value";
-                return std::nullopt;
-            }
-            const std::string_view value = args[++i];
-            if (!ParseSeed(value, parsed.seed)) {
-                error = "--seed takes a whole number from 0 to 4294967295, not '" +
-                        std::string(value) + "'";
-                return std::nullopt;
-            }
+        } else if (option == "--seed") {
+            parsed.seed = ParseSeed(cursor.ValueOf(option));
+        } else if (option == "--matches") {
+            parsed.matches = ParseMatches(cursor.ValueOf(option));
+        } else if (option == "--param") {
+            parsed.params.push_back(ParseParam(cursor.ValueOf(option)));
+        } else if (option == "--params") {
+            parsed.paramsFile = std::string(cursor.ValueOf(option));
+        } else if (option == "--random-values") {
+            parsed.randomValuesFile = std::string(cursor.ValueOf(option));
+        } else if (option == "--human") {
+            ParseHuman(cursor.ValueOf(option), parsed);
+        } else if (option == "--elapsed") {
+            parsed.elapsedSeconds = ParseElapsed(cursor.ValueOf(option));
+        } else if (option == "--trace") {
+            parsed.trace = true;
+        } else if (option == "--report") {
+            parsed.reportFile = std::string(cursor.ValueOf(option));
+        } else if (option == "--summary") {
+            parsed.summary = true;
+        } else if (option == "--pretty") {
+            parsed.pretty = true;
         } else {
-            error = "unknown argument '" + std::string(arg) + "'";
-            return std::nullopt;
+            Fail("unknown option '" + std::string(option) + "' (see --help)");
         }
     }
+    // The seeds N ... N + K - 1 must all exist.
+    if (static_cast<std::uint64_t>(parsed.seed) + static_cast<std::uint64_t>(parsed.matches) - 1 >
+        std::numeric_limits<std::uint32_t>::max())
+        Fail("--seed " + std::to_string(parsed.seed) + " with --matches " +
+             std::to_string(parsed.matches) + " runs past the largest seed 4294967295");
     return parsed;
 }
 
 const char* SimArguments::Usage() {
-    return "usage: hearts-sim [--seed N] [--help]";
+    return "usage: hearts-sim [--seed N] [--matches K] [--param KEY=VALUE]... [--params "
+           "FILE.json]\n"
+           "                  [--random-values FILE] [--human bot|random|first|replay:FILE]\n"
+           "                  [--elapsed SECONDS] [--trace] [--report FILE] [--summary] "
+           "[--pretty]\n"
+           "  --seed N             the first match's seed (default 1); match i uses N + i\n"
+           "  --matches K          how many matches to play (default 1)\n"
+           "  --param KEY=VALUE    a match parameter as the tournament sends it; overrides "
+           "--params\n"
+           "  --params FILE.json   match parameters: one JSON object of text values\n"
+           "  --random-values FILE the tournament generator's values, one per line in [0, 1);\n"
+           "                       every match starts again at the file's first value\n"
+           "  --human POLICY       the human's seat: bot (default), random, first, or replay:FILE\n"
+           "                       (the human's decisions from a traced report)\n"
+           "  --elapsed SECONDS    play time used when the match ends (default 0)\n"
+           "  --trace              add the deals, passes and tricks to each hand\n"
+           "  --report FILE        write the match lines into FILE instead of standard output\n"
+           "  --summary            one summary line after the matches (alone: no match lines)\n"
+           "  --pretty             each match as readable text instead of its report line\n"
+           "exit status: 0 done, 2 bad input, 3 random values ran out, 4 illegal replay decision";
 }

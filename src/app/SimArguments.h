@@ -4,16 +4,39 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-// The command line of hearts-sim.
+// Who plays the human's seat in the simulator.
+enum class SimHuman : int {
+    Bot = 0,
+    Random = 1,
+    First = 2,
+    Replay = 3,
+};
+
+// The command line of hearts-sim. Parsing only checks the arguments themselves;
+// the files they name are read later.
 struct SimArguments {
     std::uint32_t seed = 1;
+    int matches = 1;
+    // In command-line order; each overrides the parameters file.
+    std::vector<std::pair<std::string, std::string>> params;
+    std::optional<std::string> paramsFile;
+    std::optional<std::string> randomValuesFile;
+    SimHuman human = SimHuman::Bot;
+    // The traced report a replay takes the human's decisions from.
+    std::string replayFile;
+    // Play time used when the match ends.
+    double elapsedSeconds = 0.0;
+    bool trace = false;
+    std::optional<std::string> reportFile;
+    bool summary = false;
+    // Matches as readable text instead of report lines.
+    bool pretty = false;
     bool showHelp = false;
 
-    // Parses the arguments after the program name. On a bad argument returns
-    // nothing and says why in error.
-    static std::optional<SimArguments> Parse(const std::vector<std::string_view>& args,
-                                             std::string& error);
+    // The arguments after the program name; throws SimInputError naming the bad one.
+    static SimArguments Parse(const std::vector<std::string_view>& args);
     static const char* Usage();
 };

@@ -1,24 +1,27 @@
 // hearts-sim: the game without presentation, as fast as the CPU allows.
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/SimArguments.h"
+#include "app/SimInputError.h"
 #include "app/SimRunner.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
-    std::string error;
-    const auto arguments = SimArguments::Parse(args, error);
-    if (!arguments) {
-        std::cerr << "hearts-sim: " << error << '\n' << SimArguments::Usage() << '\n';
-        return 2;
+    std::optional<SimRunner> runner;
+    try {
+        SimArguments arguments = SimArguments::Parse(args);
+        if (arguments.showHelp) {
+            std::cout << SimArguments::Usage() << '\n';
+            return 0;
+        }
+        runner.emplace(std::move(arguments));
+    } catch (const SimInputError& problem) {
+        std::cerr << "hearts-sim: " << problem.what() << '\n';
+        return static_cast<int>(SimExitStatus::BadInput);
     }
-    if (arguments->showHelp) {
-        std::cout << SimArguments::Usage() << '\n';
-        return 0;
-    }
-    SimRunner::PrintDeal(arguments->seed, std::cout);
-    return 0;
+    return static_cast<int>(runner->Run(std::cout, std::cerr));
 }

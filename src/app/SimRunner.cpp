@@ -1,39 +1,141 @@
 #include "app/SimRunner.h"
 
-#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <memory>
 #include <string>
-#include <vector>
+#include <utility>
 
-#include "app/BlockDealer.h"
-#include "cards/Card.h"
-#include "cards/CardStore.h"
-#include "cards/DeckBuilder.h"
+#include "app/MatchPrettyPrinter.h"
+#include "app/MatchRecorder.h"
+#include "app/MatchReport.h"
+#include "app/RandomValuesService.h"
+#include "app/ReplayPolicy.h"
+#include "app/SimInputError.h"
+#include "app/SimInputFiles.h"
+#include "app/SimSummary.h"
+#include "app/headless/HeadlessMatch.h"
+#include "rules/RulesController.h"
+#include "rules/ScoreController.h"
 #include "sdk/LocalTournamentService.h"
 #include "sdk/TournamentServiceScope.h"
 
 namespace {
 
-std::string SeatName(int seat) {
-    return seat == 0 ? "You" : "Bot" + std::to_string(seat);
+// The whole seconds left when the match ends after `elapsedSeconds` of play; none
+// once the clock has run out.
+int RemainingWholeSeconds(float matchLength, double elapsedSeconds) {
+    const double remaining = static_cast<double>(matchLength) - elapsedSeconds;
+    return remaining > 0.0 ? static_cast<int>(remaining) : 0;
 }
 
 }  // namespace
 
-void SimRunner::PrintDeal(std::uint32_t seed, std::ostream& out) {
-    LocalTournamentService service(seed);
-    TournamentServiceScope scope(service);
-    CardStore store;
-    DeckBuilder builder(store);
-    builder.CreateNewOrderedDeck(0, {}).ShuffleDeck();
-
-    std::vector<CardList> hands = BlockDealer::Deal(builder.Deck(), PlayerCount);
-    for (std::size_t seat = 0; seat < hands.size(); ++seat) {
-        CardList& hand = hands[seat];
-        std::sort(hand.begin(), hand.end(),
-                  [](const Card* a, const Card* b) { return a->CompareTo(b) < 0; });
-        out << SeatName(static_cast<int>(seat)) << ": ";
-        for (std::size_t i = 0; i < hand.size(); ++i)
-            out << (i > 0 ? ", " : "") << hand[i]->ToString();
-        out << '\n';
+SimRunner::SimRunner(SimArguments arguments) : _arguments(std::move(arguments)) {
+    if (_arguments.paramsFile)
+        _parameters = SimInputFiles::ReadMatchParameters(*_arguments.paramsFile);
+    for (const auto& [key, value] : _arguments.params)
+        _parameters[key] = value;
+    if (_arguments.randomValuesFile)
+        _randomValues = SimInputFiles::ReadRandomValues(*_arguments.randomValuesFile);
+    if (_arguments.human == SimHuman::Replay) {
+        _replay = ReplayReport::Load(_arguments.replayFile);
+        for (int match = 0; match < _arguments.matches; ++match)
+            _replay->MatchOf(_arguments.seed + static_cast<std::uint32_t>(match));
     }
+    if (_arguments.reportFile) {
+        _reportFile.emplace(*_arguments.reportFile, std::ios::out | std::ios::trunc);
+        if (!*_reportFile)
+            throw SimInputError("cannot write the report '" + *_arguments.reportFile + "'");
+    }
+}
+
+HumanPolicyFactory SimRunner::PolicyFor(std::uint32_t seed) const {
+    switch (_arguments.human) {
+        case SimHuman::Random:
+            return [](const HumanSeat& seat) { return MakeRandomPolicy(seat.matchSeed); };
+        case SimHuman::First:
+            return [](const HumanSeat&) { return MakeFirstCardPolicy(); };
+        case SimHuman::Replay: {
+            const std::vector<ReplayReport::Hand>* hands = &_replay->MatchOf(seed);
+            return [hands](const HumanSeat&) -> std::unique_ptr<HumanPolicy> {
+                return std::make_unique<ReplayPolicy>(*hands);
+            };
+        }
+        case SimHuman::Bot:
+            break;
+    }
+    return [](const HumanSeat& seat) { return MakeBotPolicy(seat.brain); };
+}
+
+MatchRecord SimRunner::PlayMatch(std::uint32_t seed) const {
+    std::unique_ptr<ITournamentService> service;
+    if (_randomValues)
+        service =
+            std::make_unique<RandomValuesService>(*_randomValues, *_arguments.randomValuesFile);
+    else
+        service = std::make_unique<LocalTournamentService>(seed);
+    const TournamentServiceScope scope(*service);
+
+    MatchRecord record;
+    record.seed = seed;
+    std::optional<MatchRecorder> recorder;
+    HeadlessMatch::Setup setup;
+    setup.parameters = _parameters;
+    setup.matchSeed = seed;
+    setup.humanPolicy = PolicyFor(seed);
+    setup.beforeGame = [&recorder, &record, this](HeadlessMatch& match) {
+        recorder.emplace(record, match.Scores(), _arguments.trace);
+    };
+    HeadlessMatch match(std::move(setup));
+    match.Run();
+
+    // The match controller's end: the clock stops and the seconds left are booked.
+    ScoreController& scores = match.Scores();
+    scores.Score_RemainingTime(
+        RemainingWholeSeconds(match.Rules().initialTimeForMatch(), _arguments.elapsedSeconds),
+        false, false);
+    record.score = scores.actualScore();
+    record.breakdown = MatchReport::Breakdown(scores);
+    record.draws = static_cast<std::size_t>(match.DrawCount());
+    return record;
+}
+
+SimExitStatus SimRunner::Run(std::ostream& out, std::ostream& errors) {
+    std::ostream* lines = nullptr;
+    if (_reportFile)
+        lines = &*_reportFile;
+    else if (!_arguments.summary)
+        lines = &out;
+
+    SimSummary summary;
+    const auto start = std::chrono::steady_clock::now();
+    for (int match = 0; match < _arguments.matches; ++match) {
+        const std::uint32_t seed = _arguments.seed + static_cast<std::uint32_t>(match);
+        const std::string which = "match with seed " + std::to_string(seed);
+        try {
+            const MatchRecord record = PlayMatch(seed);
+            summary.Add(record);
+            if (lines != nullptr && _arguments.pretty)
+                MatchPrettyPrinter::Print(record, *lines);
+            else if (lines != nullptr)
+                *lines << MatchReport::JsonLine(record) << '\n';
+        } catch (const RandomValuesService::Exhausted& problem) {
+            errors << "hearts-sim: " << which << ": " << problem.what() << '\n';
+            return SimExitStatus::RandomValuesRanOut;
+        } catch (const ReplayPolicy::IllegalDecision& problem) {
+            errors << "hearts-sim: replay of the " << which << ": " << problem.what() << '\n';
+            return SimExitStatus::IllegalReplayDecision;
+        } catch (const std::exception& problem) {
+            errors << "hearts-sim: " << which << " failed: " << problem.what() << '\n';
+            return SimExitStatus::Failed;
+        }
+    }
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+    if (_arguments.summary)
+        out << summary.JsonLine(wall.count()) << '\n';
+    out.flush();
+    if (_reportFile)
+        _reportFile->flush();
+    return SimExitStatus::Done;
 }

@@ -2,32 +2,44 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "SimTestFiles.h"
+#include "platform/core/Files.h"
+#include "sdk/TournamentRandomFormula.h"
+
 namespace {
+
+using Json = nlohmann::json;
 
 struct RunResult {
     int exitCode;
-    std::string output;
+    std::string out;
+    std::string err;
 };
 
-// Runs hearts-sim with the arguments; stderr is kept only when asked for.
-RunResult RunSim(const std::string& arguments, bool withStderr = false) {
-    const std::string command = std::string("'") + HEARTS_SIM_PATH + "' " + arguments +
-                                (withStderr ? " 2>&1" : " 2>/dev/null");
+RunResult RunSim(const std::string& arguments) {
+    const std::string errPath = WriteTestFile("stderr.txt", "");
+    const std::string command =
+        std::string("'") + HEARTS_SIM_PATH + "' " + arguments + " 2>'" + errPath + "'";
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr)
-        return {-1, ""};
-    std::string output;
+        return {-1, "", ""};
+    std::string out;
     char buffer[4096];
     while (const std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe))
-        output.append(buffer, read);
+        out.append(buffer, read);
     const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out,
+            platform::Files::ReadAll(errPath).value_or("")};
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -38,66 +50,363 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-// "You: ♣ Two, ♦ Five" -> {"♣ Two", "♦ Five"}
-std::vector<std::string> CardsOf(const std::string& line) {
-    std::vector<std::string> cards;
-    std::size_t start = line.find(": ") + 2;
-    while (start < line.size()) {
-        const std::size_t end = std::min(line.find(", ", start), line.size());
-        cards.push_back(line.substr(start, end - start));
-        start = end + 2;
+// The lines of stderr that are not the engine's own log lines.
+std::vector<std::string> ProblemLines(const std::string& err) {
+    std::vector<std::string> problems;
+    for (const std::string& line : Lines(err)) {
+        if (line.rfind("hearts-sim: ", 0) == 0)
+            problems.push_back(line);
     }
-    return cards;
+    return problems;
+}
+
+std::string ReadFile(const std::string& path) {
+    return platform::Files::ReadAll(path).value_or("<missing>");
+}
+
+// The first `count` values of the local tournament generator for `seed`, one per line,
+// exactly as floats.
+std::string GeneratorValues(std::uint32_t seed, std::size_t count) {
+    std::mt19937 generator(seed);
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) {
+        char value[32];
+        std::snprintf(value, sizeof value, "%.9g\n",
+                      static_cast<double>(TournamentRandomFormula::ValueFromBits(generator())));
+        text += value;
+    }
+    return text;
 }
 
 }  // namespace
 
-TEST(HeartsSim, SameSeedPrintsTheSameFourHandsOfThirteen) {
-    const RunResult first = RunSim("--seed 7");
-    const RunResult second = RunSim("--seed 7");
-    ASSERT_EQ(first.exitCode, 0);
-    ASSERT_EQ(second.exitCode, 0);
-    EXPECT_EQ(first.output, second.output);
+TEST(HeartsSim, SameArgumentsGiveTheSameBytes) {
+    const std::string arguments = "--seed 11 --matches 3 --trace --human random";
+    const RunResult first = RunSim(arguments);
+    const RunResult second = RunSim(arguments);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(Lines(first.out).size(), 3u);
+    EXPECT_EQ(first.out, second.out);
+    EXPECT_NE(RunSim("--seed 12 --matches 3 --trace --human random").out, first.out);
+}
 
-    const std::vector<std::string> lines = Lines(first.output);
-    ASSERT_EQ(lines.size(), 4u);
-    const char* seats[] = {"You: ", "Bot1: ", "Bot2: ", "Bot3: "};
-    std::set<std::string> dealt;
-    for (std::size_t seat = 0; seat < lines.size(); ++seat) {
-        SCOPED_TRACE(lines[seat]);
-        EXPECT_EQ(lines[seat].rfind(seats[seat], 0), 0u);
-        const std::vector<std::string> cards = CardsOf(lines[seat]);
-        EXPECT_EQ(cards.size(), 13u);
-        dealt.insert(cards.begin(), cards.end());
+// A traced report replayed gives the same deals, plays and scores; with the random
+// human every decision of the replay differs from what the bot would do.
+TEST(HeartsSim, ReplayOfATracedReportReproducesItByteForByte) {
+    struct Case {
+        const char* name;
+        std::string match;
+        const char* human;
+    };
+    const Case cases[] = {
+        {"random human", "--seed 40 --matches 3", "random"},
+        {"bot human", "--seed 7", "bot"},
+        {"three players", "--seed 5 --matches 2 --param player_amount=3", "random"},
+        {"short deck", "--seed 9 --param min_card_rank=Six --param removed_suits=Diamonds",
+         "first"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string report = WriteTestFile("report.jsonl", "");
+        const RunResult original =
+            RunSim(c.match + " --trace --human " + c.human + " --report '" + report + "'");
+        ASSERT_EQ(original.exitCode, 0) << original.err;
+        ASSERT_EQ(original.out, "");
+        const std::string recorded = ReadFile(report);
+        ASSERT_FALSE(recorded.empty());
+
+        const RunResult replayed = RunSim(c.match + " --trace --human 'replay:" + report + "'");
+        EXPECT_EQ(replayed.exitCode, 0) << replayed.err;
+        EXPECT_EQ(replayed.out, recorded);
     }
-    EXPECT_EQ(dealt.size(), 52u);
 }
 
-// Computed once by a separate implementation of the generator, the formula and
-// the shuffle; a change here deals every tournament entrant different cards.
-TEST(HeartsSim, SeedOneDealsThePinnedHand) {
-    const RunResult result = RunSim("");
-    ASSERT_EQ(result.exitCode, 0);
-    const std::vector<std::string> lines = Lines(result.output);
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines[0],
-              "You: \u2663 Three, \u2663 Six, \u2663 Eight, \u2663 Jack, \u2663 King, "
-              "\u2666 Two, \u2666 Three, \u2666 Eight, \u2666 Ten, \u2660 Three, \u2660 Ace, "
-              "\u2665 Jack, \u2665 Ace");
-    EXPECT_NE(RunSim("--seed 2").output, result.output);
+TEST(HeartsSim, IllegalReplayDecisionNamesTheHandAndTrick) {
+    const std::string report = WriteTestFile("report.jsonl", "");
+    ASSERT_EQ(RunSim("--seed 3 --trace --human random --report '" + report + "'").exitCode, 0);
+    const Json original = Json::parse(ReadFile(report));
+    const std::string human = original["players"][0];
+
+    struct Case {
+        const char* name;
+        int hand;
+        // -1 for the pass.
+        int trick;
+        const char* where;
+    };
+    const Case cases[] = {
+        {"pass", 0, -1, "hand 0, pass: passing "},
+        {"first trick", 0, 0, "hand 0, trick 0: "},
+        {"later trick", 2, 5, "hand 2, trick 5: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Json edited = original;
+        Json& hand = edited["hands"][c.hand];
+        std::string foreign;
+        if (c.trick < 0) {
+            // A card somebody else was dealt.
+            foreign = hand["dealt"][original["players"][1].get<std::string>()][0];
+            for (Json& pass : hand["passes"]) {
+                if (pass["from"] == human)
+                    pass["cards"][0] = foreign;
+            }
+        } else {
+            // A card another player put into the same trick, so not the human's.
+            Json& plays = hand["tricks"][c.trick]["plays"];
+            for (const Json& play : plays) {
+                if (play[0] != human)
+                    foreign = play[1];
+            }
+            for (Json& play : plays) {
+                if (play[0] == human)
+                    play[1] = foreign;
+            }
+        }
+        const std::string file = WriteTestFile("edited.jsonl", edited.dump() + "\n");
+        const RunResult result = RunSim("--seed 3 --trace --human 'replay:" + file + "'");
+        EXPECT_EQ(result.exitCode, 4);
+        EXPECT_EQ(result.out, "");
+        const std::vector<std::string> problems = ProblemLines(result.err);
+        ASSERT_EQ(problems.size(), 1u) << result.err;
+        EXPECT_NE(problems[0].find(std::string("replay of the match with seed 3: ") + c.where +
+                                   (c.trick < 0 ? "" : foreign + " is not a legal card here")),
+                  std::string::npos)
+            << problems[0];
+    }
 }
 
-TEST(HeartsSim, BadArgumentsPrintUsageAndExitTwo) {
-    for (const char* arguments : {"--bogus", "--seed x", "--seed -3", "--seed 99999999999"}) {
-        SCOPED_TRACE(arguments);
-        const RunResult result = RunSim(arguments, true);
+TEST(HeartsSim, BadInputIsOneLineAndExitTwoWithNothingWritten) {
+    const std::string notJson = WriteTestFile("broken.json", "{\"player_amount\": ");
+    const std::string numberValue = WriteTestFile("number.json", "{\"player_amount\": 3}");
+    const std::string badValues = WriteTestFile("values.txt", "0.25\n1.5\n");
+    const std::string untraced = WriteTestFile("untraced.jsonl", "");
+    ASSERT_EQ(RunSim("--report '" + untraced + "'").exitCode, 0);
+    const std::string traced = WriteTestFile("traced.jsonl", "");
+    ASSERT_EQ(RunSim("--trace --report '" + traced + "'").exitCode, 0);
+    const std::string missing = WriteTestFile("x", "") + "-missing";
+
+    struct Case {
+        const char* name;
+        std::string arguments;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"unknown option", "--bogus", "unknown option '--bogus'"},
+        {"seed not a number", "--seed x", "--seed takes a whole number"},
+        {"param without equals", "--param player_amount", "--param takes KEY=VALUE"},
+        {"missing params file", "--params '" + missing + "'", "cannot read '" + missing + "'"},
+        {"malformed params file", "--params '" + notJson + "'", "is not a JSON object"},
+        {"params value not text", "--params '" + numberValue + "'", "is not a text"},
+        {"malformed random values", "--random-values '" + badValues + "'",
+         "line 2: '1.5' is not a number in [0, 1)"},
+        {"missing replay", "--human 'replay:" + missing + "'", "cannot read '" + missing + "'"},
+        {"untraced replay", "--human 'replay:" + untraced + "'", "run with --trace"},
+        {"replay without the seed", "--seed 2 --human 'replay:" + traced + "'",
+         "has no match with seed 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string report = WriteTestFile("report.jsonl", "untouched");
+        const RunResult result = RunSim(c.arguments + " --report '" + report + "'");
         EXPECT_EQ(result.exitCode, 2);
-        EXPECT_NE(result.output.find("usage: hearts-sim"), std::string::npos);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(ReadFile(report), "untouched");
+        const std::vector<std::string> lines = Lines(result.err);
+        ASSERT_EQ(lines.size(), 1u) << result.err;
+        EXPECT_NE(lines[0].find(c.message), std::string::npos) << lines[0];
+    }
+}
+
+// The generator's own values through the file give the seed's match; one value fewer
+// and the match cannot be dealt.
+TEST(HeartsSim, RandomValuesFileReplacesTheGeneratorAndRunningOutExitsThree) {
+    const RunResult seeded = RunSim("--seed 21 --trace");
+    ASSERT_EQ(seeded.exitCode, 0) << seeded.err;
+    const std::size_t draws = Json::parse(seeded.out)["draws"];
+
+    const std::string exact = WriteTestFile("exact.txt", GeneratorValues(21, draws));
+    const RunResult fromFile = RunSim("--seed 21 --trace --random-values '" + exact + "'");
+    EXPECT_EQ(fromFile.exitCode, 0) << fromFile.err;
+    EXPECT_EQ(fromFile.out, seeded.out);
+
+    const std::string shortFile = WriteTestFile("short.txt", GeneratorValues(21, draws - 1));
+    const RunResult ranOut = RunSim("--seed 21 --random-values '" + shortFile + "'");
+    EXPECT_EQ(ranOut.exitCode, 3);
+    EXPECT_EQ(ranOut.out, "");
+    const std::vector<std::string> problems = ProblemLines(ranOut.err);
+    ASSERT_EQ(problems.size(), 1u) << ranOut.err;
+    EXPECT_NE(problems[0].find("ran out after " + std::to_string(draws - 1) + " draws"),
+              std::string::npos)
+        << problems[0];
+}
+
+TEST(HeartsSim, ElapsedTimeBooksTheRemainingWholeSeconds) {
+    struct Case {
+        const char* name;
+        const char* arguments;
+        int bonus;
+        int seconds;
+    };
+    const Case cases[] = {
+        {"no time used: clamped", "--elapsed 0", 5000, 300},
+        {"fraction dropped", "--elapsed 280.5", 19 * 111, 19},
+        {"last second", "--elapsed 299.2", 0, 0},
+        {"all time used", "--elapsed 300", 0, 0},
+        {"past the end", "--elapsed 1000", 0, 0},
+        {"own rate and length",
+         "--elapsed 50 --param remaining_time_score=7 --param match_length=120", 70 * 7, 70},
+    };
+    const Json none = Json::parse(RunSim("--seed 4 --elapsed 100000").out);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RunResult result = RunSim(std::string("--seed 4 ") + c.arguments);
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        const Json match = Json::parse(result.out);
+        EXPECT_EQ(match["breakdown"]["timeBonusScore"], c.bonus);
+        EXPECT_EQ(match["breakdown"]["timeBonusScoreEventCount"], c.seconds);
+        EXPECT_EQ(match["score"].get<int>(), none["score"].get<int>() + c.bonus);
+    }
+}
+
+// The summary agrees with the match lines it sums up.
+TEST(HeartsSim, SummaryIsOneLineOverTheReportedMatches) {
+    const std::string report = WriteTestFile("report.jsonl", "");
+    const RunResult result =
+        RunSim("--seed 30 --matches 4 --summary --human first --report '" + report + "'");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::vector<std::string> lines = Lines(result.out);
+    ASSERT_EQ(lines.size(), 1u);
+    const Json summary = Json::parse(lines[0]);
+    ASSERT_EQ(summary.size(), 1u);
+    const Json& totals = summary.at("summary");
+    // nlohmann::json sorts its keys: the order is checked on the line itself.
+    EXPECT_NE(
+        lines[0].find(R"({"summary":{"matches":4,"hands":12,"averagePenalty":{"Human Player":)"),
+        std::string::npos)
+        << lines[0];
+    EXPECT_LT(lines[0].find("\"moonShots\""), lines[0].find("\"averageScore\""));
+    EXPECT_LT(lines[0].find("\"averageScore\""), lines[0].find("\"wallSeconds\""));
+    EXPECT_LT(lines[0].find("\"wallSeconds\""), lines[0].find("\"matchesPerSecond\""));
+
+    std::map<std::string, int> penalty;
+    std::map<std::string, int> moons;
+    int hands = 0;
+    double score = 0;
+    const std::vector<std::string> matches = Lines(ReadFile(report));
+    ASSERT_EQ(matches.size(), 4u);
+    for (const std::string& line : matches) {
+        const Json match = Json::parse(line);
+        score += match["score"].get<int>();
+        for (const Json& hand : match["hands"]) {
+            ++hands;
+            for (const auto& [name, points] : hand["penalty"].items())
+                penalty[name] += points.get<int>();
+            if (!hand["moon"].is_null())
+                ++moons[hand["moon"].get<std::string>()];
+        }
+    }
+    EXPECT_EQ(totals["hands"], hands);
+    EXPECT_DOUBLE_EQ(totals["averageScore"].get<double>(), score / 4);
+    for (const auto& [name, points] : penalty) {
+        SCOPED_TRACE(name);
+        EXPECT_NEAR(totals["averagePenalty"][name].get<double>(),
+                    static_cast<double>(points) / hands, 0.00005);
+        EXPECT_EQ(totals["moonShots"][name].get<int>(), moons[name]);
+    }
+
+    // Without a report file only the summary is printed.
+    const RunResult alone = RunSim("--seed 30 --matches 4 --summary --human first");
+    EXPECT_EQ(Lines(alone.out).size(), 1u);
+}
+
+// Every traced hand over many seeds keeps the game's invariants: the whole deck dealt,
+// each seat once per trick, the highest card of the led suit wins and leads next, the
+// points per hand, running totals and places by totals.
+TEST(HeartsSim, TracedHandsKeepTheGamesInvariants) {
+    const RunResult result = RunSim("--seed 100 --matches 25 --trace --human random");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::string ranks = "2345678910JQKA";
+    const auto rankOf = [&](const std::string& card) {
+        return ranks.find(card.substr(0, card.size() - 1));
+    };
+    for (const std::string& line : Lines(result.out)) {
+        const Json match = Json::parse(line);
+        const std::vector<std::string> players = match["players"];
+        SCOPED_TRACE("seed " + std::to_string(match["seed"].get<int>()));
+        ASSERT_EQ(match["hands"].size(), 3u);
+        std::map<std::string, int> totals;
+        for (const Json& hand : match["hands"]) {
+            std::set<std::string> dealt;
+            for (const std::string& name : players) {
+                for (const std::string card : hand["dealt"][name])
+                    dealt.insert(card);
+            }
+            EXPECT_EQ(dealt.size(), 52u);
+            EXPECT_EQ(hand["passes"].size(), players.size());
+            ASSERT_EQ(hand["tricks"].size(), 13u);
+
+            std::map<std::string, int> points;
+            std::string leader;
+            for (const Json& trick : hand["tricks"]) {
+                const Json& plays = trick["plays"];
+                ASSERT_EQ(plays.size(), players.size());
+                if (!leader.empty()) {
+                    EXPECT_EQ(plays[0][0], leader);
+                }
+                std::set<std::string> seats;
+                std::string best = plays[0][1];
+                std::string winner = plays[0][0];
+                int trickPoints = 0;
+                for (const Json& play : plays) {
+                    const std::string card = play[1];
+                    seats.insert(play[0].get<std::string>());
+                    if (card.back() == best.back() && rankOf(card) > rankOf(best)) {
+                        best = card;
+                        winner = play[0];
+                    }
+                    trickPoints += card == "QS" ? 13 : card.back() == 'H' ? 1 : 0;
+                }
+                EXPECT_EQ(seats.size(), players.size());
+                EXPECT_EQ(trick["winner"], winner);
+                points[winner] += trickPoints;
+                leader = winner;
+            }
+            if (!hand["moon"].is_null()) {
+                EXPECT_EQ(points[hand["moon"].get<std::string>()], 26);
+            }
+            for (const std::string& name : players) {
+                const int expected = hand["moon"].is_null() ? points[name]
+                                     : hand["moon"] == name ? 0
+                                                            : 26;
+                EXPECT_EQ(hand["penalty"][name], expected) << name;
+                totals[name] += expected;
+                EXPECT_EQ(hand["totals"][name], totals[name]) << name;
+            }
+            for (const std::string& a : players) {
+                for (const std::string& b : players) {
+                    if (totals[a] < totals[b]) {
+                        EXPECT_LT(hand["places"][a], hand["places"][b]) << a << " " << b;
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(HeartsSim, PrettyPrintsEachHandForReading) {
+    const RunResult result = RunSim("--seed 1 --trace --pretty");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out.rfind("Match with seed 1: Human Player, Bot1, Bot2, Bot3\n", 0), 0u);
+    for (const char* part : {"\nHand 1 (golden opponent: Bot", "\nHand 3 (golden opponent: Bot",
+                             "\n  Dealt:\n", "\n  Passes:\n", "\n    13.  ", "\nFinal score: "}) {
+        SCOPED_TRACE(part);
+        EXPECT_NE(result.out.find(part), std::string::npos);
     }
 }
 
 TEST(HeartsSim, HelpPrintsUsageAndSucceeds) {
     const RunResult result = RunSim("--help");
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.output, "usage: hearts-sim [--seed N] [--help]\n");
+    EXPECT_EQ(result.out.rfind("usage: hearts-sim [--seed N] [--matches K]", 0), 0u);
 }

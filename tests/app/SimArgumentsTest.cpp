@@ -5,59 +5,115 @@
 #include <string>
 #include <vector>
 
-TEST(SimArguments, AcceptsSeedAndHelp) {
+#include "app/SimInputError.h"
+
+namespace {
+
+SimArguments Parse(const std::vector<std::string_view>& args) {
+    return SimArguments::Parse(args);
+}
+
+}  // namespace
+
+TEST(SimArguments, DefaultsPlayOneBotMatchOfSeedOne) {
+    const SimArguments parsed = Parse({});
+    EXPECT_EQ(parsed.seed, 1u);
+    EXPECT_EQ(parsed.matches, 1);
+    EXPECT_EQ(parsed.human, SimHuman::Bot);
+    EXPECT_EQ(parsed.elapsedSeconds, 0.0);
+    EXPECT_FALSE(parsed.trace || parsed.summary || parsed.pretty || parsed.showHelp);
+    EXPECT_FALSE(parsed.reportFile || parsed.paramsFile || parsed.randomValuesFile);
+}
+
+TEST(SimArguments, ReadsEveryOption) {
+    const SimArguments parsed = Parse({"--seed",          "4294967290",
+                                       "--matches",       "6",
+                                       "--param",         "player_amount=3",
+                                       "--params",        "p.json",
+                                       "--param",         "rounds_rank_bonus_score=round1:1>2",
+                                       "--param",         "empty=",
+                                       "--random-values", "v.txt",
+                                       "--human",         "replay:r.jsonl",
+                                       "--elapsed",       "12.5",
+                                       "--trace",         "--report",
+                                       "out.jsonl",       "--summary",
+                                       "--pretty"});
+    EXPECT_EQ(parsed.seed, 4294967290u);
+    EXPECT_EQ(parsed.matches, 6);
+    using Param = std::pair<std::string, std::string>;
+    EXPECT_EQ(parsed.params, (std::vector<Param>{{"player_amount", "3"},
+                                                 {"rounds_rank_bonus_score", "round1:1>2"},
+                                                 {"empty", ""}}));
+    EXPECT_EQ(parsed.paramsFile, "p.json");
+    EXPECT_EQ(parsed.randomValuesFile, "v.txt");
+    EXPECT_EQ(parsed.human, SimHuman::Replay);
+    EXPECT_EQ(parsed.replayFile, "r.jsonl");
+    EXPECT_EQ(parsed.elapsedSeconds, 12.5);
+    EXPECT_TRUE(parsed.trace && parsed.summary && parsed.pretty);
+    EXPECT_EQ(parsed.reportFile, "out.jsonl");
+}
+
+TEST(SimArguments, NamesHumanPolicies) {
     struct Case {
-        const char* name;
-        std::vector<std::string_view> args;
-        std::uint32_t seed;
-        bool help;
+        const char* text;
+        SimHuman human;
     };
-    const Case cases[] = {
-        {"defaults", {}, 1, false},
-        {"seed", {"--seed", "7"}, 7, false},
-        {"zero seed", {"--seed", "0"}, 0, false},
-        {"largest seed", {"--seed", "4294967295"}, 4294967295u, false},
-        {"last seed wins", {"--seed", "3", "--seed", "9"}, 9, false},
-        {"help", {"--help"}, 1, true},
-        {"short help", {"-h"}, 1, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::string error;
-        const auto parsed = SimArguments::Parse(c.args, error);
-        ASSERT_TRUE(parsed.has_value()) << error;
-        EXPECT_EQ(parsed->seed, c.seed);
-        EXPECT_EQ(parsed->showHelp, c.help);
+    for (const Case& c : {Case{"bot", SimHuman::Bot}, Case{"random", SimHuman::Random},
+                          Case{"first", SimHuman::First}}) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Parse({"--human", c.text}).human, c.human);
     }
 }
 
-TEST(SimArguments, RejectsBadArgumentsSayingWhy) {
+TEST(SimArguments, BadArgumentsNameTheProblem) {
     struct Case {
         const char* name;
         std::vector<std::string_view> args;
-        const char* error;
+        const char* message;
     };
     const Case cases[] = {
-        {"unknown flag", {"--matches", "3"}, "unknown argument '--matches'"},
-        {"missing value", {"--seed"}, "--seed needs a value"},
-        {"not a number",
-         {"--seed", "seven"},
-         "--seed takes a whole number from 0 to 4294967295, not 'seven'"},
-        {"trailing junk",
-         {"--seed", "7x"},
-         "--seed takes a whole number from 0 to 4294967295, not '7x'"},
-        {"negative",
-         {"--seed", "-1"},
-         "--seed takes a whole number from 0 to 4294967295, not '-1'"},
-        {"too large",
+        {"unknown option", {"--bogus"}, "unknown option '--bogus' (see --help)"},
+        {"seed not a number",
+         {"--seed", "x"},
+         "--seed takes a whole number from 0 to 4294967295, not 'x'"},
+        {"negative seed",
+         {"--seed", "-3"},
+         "--seed takes a whole number from 0 to 4294967295, not '-3'"},
+        {"seed too large",
          {"--seed", "4294967296"},
          "--seed takes a whole number from 0 to 4294967295, not '4294967296'"},
-        {"empty", {"--seed", ""}, "--seed takes a whole number from 0 to 4294967295, not ''"},
+        {"seed with trailing text",
+         {"--seed", "7x"},
+         "--seed takes a whole number from 0 to 4294967295, not '7x'"},
+        {"missing value", {"--seed"}, "--seed needs a value"},
+        {"no matches", {"--matches", "0"}, "--matches takes a whole number of at least 1, not '0'"},
+        {"seeds past the end",
+         {"--seed", "4294967295", "--matches", "2"},
+         "--seed 4294967295 with --matches 2 runs past the largest seed 4294967295"},
+        {"param without equals",
+         {"--param", "player_amount"},
+         "--param takes KEY=VALUE, not 'player_amount'"},
+        {"param without key", {"--param", "=3"}, "--param takes KEY=VALUE, not '=3'"},
+        {"unknown human",
+         {"--human", "smart"},
+         "--human takes bot, random, first or replay:FILE, not 'smart'"},
+        {"replay without file",
+         {"--human", "replay:"},
+         "--human takes bot, random, first or replay:FILE, not 'replay:'"},
+        {"negative elapsed",
+         {"--elapsed", "-1"},
+         "--elapsed takes a number of seconds of at least 0, not '-1'"},
+        {"elapsed not a number",
+         {"--elapsed", "nan"},
+         "--elapsed takes a number of seconds of at least 0, not 'nan'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string error;
-        EXPECT_FALSE(SimArguments::Parse(c.args, error).has_value());
-        EXPECT_EQ(error, c.error);
+        try {
+            Parse(c.args);
+            ADD_FAILURE() << "accepted";
+        } catch (const SimInputError& problem) {
+            EXPECT_STREQ(problem.what(), c.message);
+        }
     }
 }

@@ -106,7 +106,7 @@ Notes Beeps(int count, int midi, float step) {
     Notes notes;
     for (int i = 0; i < count; ++i) {
         SynthNote beep = Voice(Waveform::Square, static_cast<float>(i) * step, step * 0.6f,
-                               Synth::NoteFrequency(midi), 0.25f, {0.003f, 0.02f, 0.8f, 0.02f});
+                               Synth::NoteFrequency(midi), 0.4f, {0.003f, 0.02f, 0.8f, 0.02f});
         beep.lowPass = 3000.0f;
         notes.push_back(beep);
     }
@@ -191,8 +191,8 @@ SynthSound Tune(float beatsPerMinute, const std::vector<Triad>& bars, int arpegg
     for (std::size_t index = 0; index < bars.size(); ++index) {
         const Triad& chord = bars[index];
         const float start = static_cast<float>(index) * bar;
-        SynthNote bass = Voice(Waveform::Triangle, start, beat * 0.9f, 440.0f, 0.45f,
-                               {0.01f, 0.1f, 0.6f, 0.08f});
+        SynthNote bass =
+            Voice(Waveform::Triangle, start, beat * 0.9f, 440.0f, 0.3f, {0.01f, 0.1f, 0.6f, 0.08f});
         Add(notes, Synth::Steps({chord[0] - 12, chord[0] - 12, chord[0] - 12 + 7, chord[0] - 12},
                                 beat, bass));
 
@@ -202,14 +202,14 @@ SynthSound Tune(float beatsPerMinute, const std::vector<Triad>& bars, int arpegg
         for (int i = 0; i < 4 * arpeggioPerBeat; ++i)
             run.push_back(shape[i % 8] + 12);
         Add(notes, Synth::Steps(run, step,
-                                Voice(lead, start, step * 1.6f, 440.0f, 0.16f,
+                                Voice(lead, start, step * 1.6f, 440.0f, 0.1f,
                                       {0.005f, step, 0.3f, step * 0.5f})));
 
         if (hats) {
             for (int i = 0; i < 4; ++i) {
                 SynthNote hat =
                     Voice(Waveform::Noise, start + (static_cast<float>(i) + 0.5f) * beat, 0.03f,
-                          0.0f, 0.12f, {0.001f, 0.025f, 0.0f, 0.004f});
+                          0.0f, 0.08f, {0.001f, 0.025f, 0.0f, 0.004f});
                 hat.highPass = 6000.0f;
                 notes.push_back(hat);
             }

@@ -63,6 +63,9 @@ void RenderNote(const SynthNote& note, std::uint32_t seed, int sampleRate, bool 
     const float highPole = note.highPass > 0.0f ? PoleCoefficient(note.highPass, sampleRate) : 0.0f;
     const auto size = static_cast<std::int64_t>(mix.size());
 
+    // The sweep as one factor per sample: exponential, and cheap.
+    const float glide = count > 0 ? std::exp(sweep / static_cast<float>(count)) : 1.0f;
+    float frequency = note.frequency;
     NoiseSource noise(seed);
     float phase = 0.0f;
     float low = 0.0f;
@@ -78,9 +81,8 @@ void RenderNote(const SynthNote& note, std::uint32_t seed, int sampleRate, bool 
             highFloor += highPole * (sample - highFloor);
             sample -= highFloor;
         }
-        const float frequency =
-            note.frequency * std::exp(sweep * t / std::max(note.duration, 1e-6f));
         phase += frequency / rate;
+        frequency *= glide;
         phase -= std::floor(phase);
 
         std::int64_t at = first + i;

@@ -21,7 +21,8 @@ namespace platform {
 // - SetTrigger follows the transition with that trigger out of the current state; a
 //   trigger with none waits until a state that has one is entered (or ResetTrigger);
 // - an exit transition leaves a state when its motion has ended, checked after the
-//   frame's tweens, so the next state begins in the same frame;
+//   frame's tweens, so the next state is entered in the same frame (its motion moves
+//   from the next one);
 // - every state left is announced to the state-exit listeners.
 class Animator : public Component {
 public:

@@ -268,6 +268,17 @@ TEST_F(TweenTest, DestroyedTargetKillsItsTweensQuietly) {
     EXPECT_EQ(Tweens::PlayingCount(), 0);
 }
 
+TEST_F(TweenTest, TweeningCoversTheDelayButNotAPausedOrEndedKeptTween) {
+    Tween tween = TweenValue(1.0f, 0.1f).SetDelay(0.5f).SetTarget(object).SetAutoKill(false);
+    EXPECT_TRUE(Tweens::IsTweening(object));
+    tween.Pause();
+    EXPECT_FALSE(Tweens::IsTweening(object));
+    tween.Play();
+    Step(6);
+    EXPECT_TRUE(tween.IsComplete());
+    EXPECT_FALSE(Tweens::IsTweening(object));
+}
+
 TEST_F(TweenTest, PausedTweenHoldsAndResumesFromTheNextFrame) {
     Tween tween = TweenValue(1.0f, 0.4f);
     Step(1);

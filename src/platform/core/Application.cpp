@@ -123,8 +123,12 @@ void Application::RunEveryLive(void (Component::*callback)()) {
 
 void Application::RunHooks(FramePhase phase) {
     auto& hooks = _hooks[static_cast<std::size_t>(phase)];
-    for (std::size_t i = 0; i < hooks.size(); ++i)
-        hooks[i]();
+    // A hook may add hooks (a system made on first use): call a copy, since adding can
+    // move the running one.
+    for (std::size_t i = 0; i < hooks.size(); ++i) {
+        const std::function<void()> hook = hooks[i];
+        hook();
+    }
 }
 
 void Application::ProcessDestroyQueue() {

@@ -286,3 +286,29 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TopmostCase>& info) { return info.param.name; });
 
 }  // namespace
+
+namespace {
+
+class EventSystemCreation : public uitest::UiTest {};
+
+// Input backends often make the event system from their own frame hook.
+TEST_F(EventSystemCreation, MadeInsideAFrameHookLeavesThatHookIntact) {
+    Journal log;
+    ImageBox(canvasObject, "A", {100.0f, 100.0f}, {100.0f, 100.0f})
+        .gameObject()
+        .AddComponent<PressRecorder>(log);
+    // A small closure, stored inside the hook list itself.
+    bool ran = false;
+    app.AddFrameHook(platform::FramePhase::Input, [&ran] {
+        platform::PointerInput& input = platform::EventSystem::Current().input();
+        input.position = {150.0f, 150.0f};
+        input.pressed = true;
+        ran = true;
+    });
+    app.Tick(1.0f / 60.0f);
+    EXPECT_TRUE(ran);
+    app.Tick(1.0f / 60.0f);
+    EXPECT_EQ(log, (Journal{"A down"}));
+}
+
+}  // namespace

@@ -165,7 +165,10 @@ void EventSystem::Press(const PointerEventData& eventData, GameObject* hit) {
     pressData.pressPosition = _pressPosition;
     GameObject* downTarget = HandlerObject<IPointerDownHandler>(hit);
     _clickTarget = HandlerObject<IPointerClickHandler>(hit);
-    _pressTarget = downTarget != nullptr ? downTarget : _clickTarget.Get();
+    // Whoever hears the release: the object that took the press, else the one that would
+    // take the click, else one that only listens for releases.
+    GameObject* pressTarget = downTarget != nullptr ? downTarget : _clickTarget.Get();
+    _pressTarget = pressTarget != nullptr ? pressTarget : HandlerObject<IPointerUpHandler>(hit);
     _dragTarget = HandlerObject<IDragHandler>(hit);
     Execute(downTarget, &IPointerDownHandler::OnPointerDown, pressData);
 }

@@ -5,8 +5,8 @@
 namespace platform {
 
 // The one pointer (mouse and touch alike) and the back key, as the input backend writes
-// them between frames. The event system reads them at the start of each frame and clears
-// the latched flags.
+// them (EventSystem::Current().input()) before each Tick or from an earlier Input hook.
+// The event system reads them at the start of each frame and clears the latched flags.
 struct PointerInput {
     // Screen point: pixels from the window's lower-left corner, y up.
     Vector2 position{};

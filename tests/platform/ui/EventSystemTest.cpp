@@ -160,6 +160,19 @@ TEST_F(EventSystemTest, EnterAndExitFollowTheWholeChainUnderThePointer) {
     EXPECT_EQ(log, (Journal{"inner enter", "A enter", "inner exit", "A exit", "B enter"}));
 }
 
+class UpRecorder : public virtual Noting, public platform::IPointerUpHandler {
+public:
+    explicit UpRecorder(Journal& journal) : Noting(journal) {}
+    void OnPointerUp(const PointerEventData&) override { Note("up"); }
+};
+
+TEST_F(EventSystemTest, HandlerOfReleasesAloneStillHearsThem) {
+    a.AddComponent<UpRecorder>(log);
+    Frame(kAtA, true);
+    Frame(kAtB, false);
+    EXPECT_EQ(log, (Journal{"A up"}));
+}
+
 TEST_F(EventSystemTest, TapShorterThanAFrameIsStillSeen) {
     a.AddComponent<PressRecorder>(log);
     events.input().pressBegan = true;

@@ -88,6 +88,10 @@ public:
         for (const BasePlayer* player : results.Players)
             points += player->PlayerScoreTracking().HeartsInCurrentHand();
         handPoints.push_back(points);
+        std::vector<std::string> names;
+        for (const BasePlayer* player : results.Players)
+            names.push_back(player->Name());
+        places.push_back(names);
         handPlays.push_back(playsThisHand);
         playsThisHand = 0;
         heard.emplace_back("results");
@@ -101,6 +105,8 @@ public:
 
     std::vector<std::string> plays;
     std::vector<int> handPoints;
+    // Each hand's players, first place first.
+    std::vector<std::vector<std::string>> places;
     std::vector<int> handPlays;
     std::vector<std::string> heard;
     std::vector<std::string> problems;
@@ -309,8 +315,11 @@ TEST_F(HeadlessMatchTest, LogsEveryHandsLeadTurnsAndPlaces) {
     const auto over =
         std::find(lines.begin(), lines.end(), "VANTOR :: HeartsGameRound :: Round OVER");
     ASSERT_NE(over, lines.end());
+    ASSERT_FALSE(trace->places.empty());
     for (int place = 0; place < 4; ++place)
-        EXPECT_NE((over + 1 + place)->find("Round players sort: "), std::string::npos);
+        EXPECT_EQ(*(over + 1 + place), "VANTOR :: HeartsGameRound :: Round players sort: " +
+                                           trace->places.front()[place] + " is " +
+                                           std::to_string(place));
     EXPECT_NE(lines.front().find(" will start the game because"), std::string::npos);
 }
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <utility>
 
 #include "platform/core/Log.h"
 
@@ -47,6 +49,56 @@ private:
     bool _ok = false;
 };
 
+// The corners (top-left, top-right, bottom-right, bottom-left) of a rectangle turned
+// `angle` degrees clockwise about its centre, and mirrored left to right when the
+// corners go round the other way.
+struct Placement {
+    SDL_FRect rect;
+    double angle;
+    bool mirrored;
+};
+
+std::optional<Placement> RectanglePlacement(const std::array<Vector2, 4>& corners, float scale) {
+    const Vector2 across = corners[1] - corners[0];
+    const Vector2 down = corners[3] - corners[0];
+    const float width = std::hypot(across.x, across.y);
+    const float height = std::hypot(down.x, down.y);
+    if (width < 1e-3f || height < 1e-3f)
+        return std::nullopt;
+    const Vector2 opposite = corners[2] - (corners[0] + across + down);
+    const float dot = across.x * down.x + across.y * down.y;
+    if (std::abs(dot) > 1e-3f * width * height ||
+        std::abs(opposite.x) + std::abs(opposite.y) > 1e-2f)
+        return std::nullopt;
+    const bool mirrored = across.x * down.y - across.y * down.x < 0.0f;
+    const Vector2 right = mirrored ? across * -1.0f : across;
+    double angle = std::atan2(right.y, right.x) * 180.0 / std::numbers::pi;
+    // Upright pictures stay exact copies despite rounding in the corners.
+    if (std::abs(angle) < 1e-3)
+        angle = 0.0;
+    const Vector2 centre = corners[0] + (across + down) * 0.5f;
+    return Placement{{(centre.x - width / 2.0f) * scale, (centre.y - height / 2.0f) * scale,
+                      width * scale, height * scale},
+                     angle,
+                     mirrored};
+}
+
+// The box of four points that form an upright rectangle.
+std::optional<std::pair<Vector2, Vector2>> AxisAlignedBox(std::span<const Vector2> points) {
+    if (points.size() != 4)
+        return std::nullopt;
+    const auto same = [](float a, float b) { return std::abs(a - b) < 1e-3f; };
+    const bool rowsFirst = same(points[0].y, points[1].y) && same(points[1].x, points[2].x) &&
+                           same(points[2].y, points[3].y) && same(points[3].x, points[0].x);
+    const bool columnsFirst = same(points[0].x, points[1].x) && same(points[1].y, points[2].y) &&
+                              same(points[2].x, points[3].x) && same(points[3].y, points[0].y);
+    if (!rowsFirst && !columnsFirst)
+        return std::nullopt;
+    const Vector2 low{std::min(points[0].x, points[2].x), std::min(points[0].y, points[2].y)};
+    const Vector2 high{std::max(points[0].x, points[2].x), std::max(points[0].y, points[2].y)};
+    return std::make_pair(low, high - low);
+}
+
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer, TextCache& texts, float pixelsPerUnit)
@@ -72,14 +124,24 @@ void Painter::FillTriangles(std::span<const Vector2> points, std::span<const int
 }
 
 void Painter::FillRect(Vector2 topLeft, Vector2 size, Color color) {
-    const Vector2 points[] = {
-        topLeft, {topLeft.x + size.x, topLeft.y}, topLeft + size, {topLeft.x, topLeft.y + size.y}};
-    FillPolygon(points, color);
+    const SDL_Color sdl = ToSdl(color);
+    const SDL_FRect rect{topLeft.x * _pixelsPerUnit, topLeft.y * _pixelsPerUnit,
+                         size.x * _pixelsPerUnit, size.y * _pixelsPerUnit};
+    SDL_SetRenderDrawColor(_renderer, sdl.r, sdl.g, sdl.b, sdl.a);
+    // Opaque fills skip blending: the software renderer then fills whole rows at once.
+    if (sdl.a == 255)
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRectF(_renderer, &rect);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
 void Painter::FillPolygon(std::span<const Vector2> points, Color color) {
     if (points.size() < 3)
         return;
+    if (const auto box = AxisAlignedBox(points)) {
+        FillRect(box->first, box->second, color);
+        return;
+    }
     std::vector<int> indices;
     indices.reserve((points.size() - 2) * 3);
     for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i)
@@ -162,6 +224,20 @@ void Painter::DrawTexture(const Texture& texture, const std::array<Vector2, 4>& 
     if (!texture)
         return;
     const SDL_Color sdl = ToSdl(tint);
+    // A rectangle, however turned, is a copy: much faster in software than triangles.
+    if (const auto placement = RectanglePlacement(corners, _pixelsPerUnit)) {
+        SDL_SetTextureColorMod(texture.get(), sdl.r, sdl.g, sdl.b);
+        SDL_SetTextureAlphaMod(texture.get(), sdl.a);
+        if (placement->angle == 0.0 && !placement->mirrored) {
+            SDL_RenderCopyF(_renderer, texture.get(), nullptr, &placement->rect);
+        } else {
+            SDL_RenderCopyExF(_renderer, texture.get(), nullptr, &placement->rect, placement->angle,
+                              nullptr, placement->mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        }
+        SDL_SetTextureColorMod(texture.get(), 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture.get(), 255);
+        return;
+    }
     static constexpr SDL_FPoint kUv[] = {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}};
     SDL_Vertex vertices[4];
     for (int i = 0; i < 4; ++i) {

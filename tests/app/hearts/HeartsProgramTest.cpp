@@ -66,10 +66,14 @@ TEST(HeartsProgram, HeadlessRunScreenshotsThePreviewTable) {
     // Green felt in the middle of the table, above the captions.
     EXPECT_GT(png.Green(270, 300), png.Red(270, 300) + 40);
     EXPECT_GT(png.Green(270, 300), png.Blue(270, 300) + 40);
-    // The human's fan: white paper low in the middle of the bottom edge.
-    EXPECT_GT(png.Red(270, 900), 230);
-    EXPECT_GT(png.Green(270, 900), 230);
-    EXPECT_GT(png.Blue(270, 900), 230);
+    // The human's fan: mostly white paper low in the middle of the bottom edge.
+    int paper = 0;
+    int pixels = 0;
+    for (int y = 860; y < 900; ++y) {
+        for (int x = 150; x < 390; ++x, ++pixels)
+            paper += png.Red(x, y) > 230 && png.Green(x, y) > 230 && png.Blue(x, y) > 230 ? 1 : 0;
+    }
+    EXPECT_GT(paper, pixels * 3 / 4);
     // The top hand's backs (seed 1 deals "Deck - 2", navy) across the top.
     EXPECT_GT(png.Blue(300, 70), png.Red(300, 70) + 40);
 }

@@ -6,7 +6,6 @@
 #include "cards/Card.h"
 #include "cards/CardList.h"
 #include "engine/TrickInfo.h"
-#include "engine/TrickTurn.h"
 
 const std::vector<Rank>& AIAnalysis::CardProcessing::GetRanksInRange(CardRange range) {
     static const std::vector<Rank> none;
@@ -45,8 +44,10 @@ const Card* AIAnalysis::CardProcessing::GetCardFromHandWithRank(const HeartsAIBl
 }
 
 bool AIAnalysis::CardProcessing::WouldCardWin(const Card& card, const Card& leadCard) {
-    // The trick's own rule, with the lead card as the trick so far.
-    return TrickTurn::TrickWinnerPosition({&leadCard, &card}) == 1;
+    // The trick's rule for one card against the card winning so far, without building a
+    // trick: the searches ask it for every card of a hand at every decision.
+    return card.suit == leadCard.suit &&
+           static_cast<int>(card.rank) > static_cast<int>(leadCard.rank);
 }
 
 const Card* AIAnalysis::CardProcessing::SearchCardOnHand(const HeartsAIBlackBoard& variables,
@@ -54,11 +55,15 @@ const Card* AIAnalysis::CardProcessing::SearchCardOnHand(const HeartsAIBlackBoar
     const Card* leadCard = variables.CurrentTrickInfo().LeadCard;
     if (leadCard == nullptr)
         return nullptr;
-    CardList candidates = variables.AvaliableCardsSortedByPenalty();
-    if (highestRisk)
-        std::reverse(candidates.begin(), candidates.end());
-    const auto found = std::find_if(candidates.begin(), candidates.end(), [&](const Card* card) {
+    const CardList& candidates = variables.AvaliableCardsSortedByPenalty();
+    const auto qualifies = [&](const Card* card) {
         return WouldCardWin(*card, *leadCard) == thatWinsTrick;
-    });
+    };
+    // Searched in place from the chosen end: a decision copies no list.
+    if (highestRisk) {
+        const auto found = std::find_if(candidates.rbegin(), candidates.rend(), qualifies);
+        return found == candidates.rend() ? nullptr : *found;
+    }
+    const auto found = std::find_if(candidates.begin(), candidates.end(), qualifies);
     return found == candidates.end() ? nullptr : *found;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ai/CardOrder.h"
 #include "cards/Card.h"
 #include "engine/BasePlayer.h"
 #include "engine/HumanPlayer.h"
@@ -49,7 +50,10 @@ void HeartsAIValues::UpdateValues(const CardList& avaliableCards,
     _avaliableCards = &avaliableCards;
     _roundDescription = roundDescription;
     RefreshSortedListByPenalty(avaliableCards);
-    TurnDecision.emplace(avaliableCards, isPassTurn);
+    if (TurnDecision)
+        TurnDecision->Reset(avaliableCards, isPassTurn);
+    else
+        TurnDecision.emplace(avaliableCards, isPassTurn);
 }
 
 void HeartsAIValues::SetDecision(const Card* card) {
@@ -78,9 +82,10 @@ void HeartsAIValues::LogCards(std::string_view msg, const CardList& cards) const
 }
 
 void HeartsAIValues::RefreshSortedListByPenalty(const CardList& cardsAvaliableToPlay) {
-    CardList sorted = cardsAvaliableToPlay;
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const Card* a, const Card* b) { return a->CompareTo(b) < 0; });
+    // Refilled in place, so a request allocates nothing once the list has held a hand.
+    CardList& sorted = _avaliableCardsSortedByPenalty;
+    sorted.assign(cardsAvaliableToPlay.begin(), cardsAvaliableToPlay.end());
+    SortBySuitThenRank(sorted);
     // Once the queen has been taken, the high spades are no more dangerous than
     // their rank says.
     if (_roundDescription == nullptr || !_roundDescription->IsQueenOfSpadesInADiscardPile()) {
@@ -88,5 +93,4 @@ void HeartsAIValues::RefreshSortedListByPenalty(const CardList& cardsAvaliableTo
         MoveSpadeToEnd(sorted, Rank::Ace);
         MoveSpadeToEnd(sorted, Rank::Queen);
     }
-    _avaliableCardsSortedByPenalty = std::move(sorted);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ai/CardOrder.h"
 #include "cards/Card.h"
 #include "services/UtilityLogging.h"
 
@@ -13,10 +14,17 @@ constexpr std::size_t kTrickTurnAnswer = 1;
 
 }  // namespace
 
-TurnDecisionController::TurnDecisionController(const CardList& AllCards, bool isPassTurn)
-    : _cardsYetToProccess(AllCards), _isPassTurn(isPassTurn) {
-    std::stable_sort(_cardsYetToProccess.begin(), _cardsYetToProccess.end(),
-                     [](const Card* a, const Card* b) { return a->CompareTo(b) < 0; });
+TurnDecisionController::TurnDecisionController(const CardList& AllCards, bool isPassTurn) {
+    Reset(AllCards, isPassTurn);
+}
+
+void TurnDecisionController::Reset(const CardList& AllCards, bool isPassTurn) {
+    _cardsYetToProccess.assign(AllCards.begin(), AllCards.end());
+    SortBySuitThenRank(_cardsYetToProccess);
+    _cardsToSave.clear();
+    _cardsToPass.clear();
+    _openShuffle.reset();
+    _isPassTurn = isPassTurn;
 }
 
 void TurnDecisionController::OpenShuffle() {

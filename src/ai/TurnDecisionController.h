@@ -28,6 +28,9 @@ public:
 
     TurnDecisionController(const CardList& AllCards, bool isPassTurn);
 
+    // As a new controller for `AllCards`, reusing this one's lists.
+    void Reset(const CardList& AllCards, bool isPassTurn);
+
     bool IsPassingTurn() const { return _isPassTurn; }
 
     // Closes any open group first.
@@ -80,5 +83,5 @@ private:
     CardList _cardsToSave;
     CardList _cardsToPass;
     std::optional<CardShuffler> _openShuffle;
-    bool _isPassTurn;
+    bool _isPassTurn = false;
 };

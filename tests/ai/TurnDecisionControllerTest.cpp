@@ -245,3 +245,22 @@ TEST_F(TurnDecisionControllerLogTest, LogCardsIsSilentWithoutDebugLogs) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TurnDecisionControllerTest, AResetControllerForgetsTheLastRequestsMarks) {
+    TurnDecisionController controller(Cards(store, kHand), true);
+    controller.PassCard(Rank::Queen, Suit::Spades);
+    controller.SaveSuit(Suit::Clubs, false);
+    controller.OpenShuffle();
+    controller.PassCard(Rank::Ace, Suit::Hearts);
+
+    controller.Reset(Cards(store, "9C 3H 2C"), false);
+
+    EXPECT_TRUE(controller.NeedMoreCards());
+    EXPECT_FALSE(controller.IsPassingTurn());
+    EXPECT_EQ(Notation(controller.Process()), "2C") << "the new cards only, in suit order";
+    EXPECT_FALSE(controller.PassCard(Rank::Queen, Suit::Spades)) << "not among the new cards";
+}
+
+}  // namespace

@@ -21,6 +21,9 @@ public:
     explicit Device(SDL_GameController* controller) : _controller(controller) {}
     explicit Device(SDL_Haptic* haptic) : _haptic(haptic) {}
     ~Device() {
+        // SDL_Quit has already closed and freed every device when it ran first.
+        if (SDL_WasInit(kSubsystems) != kSubsystems)
+            return;
         if (_controller != nullptr)
             SDL_GameControllerClose(_controller);
         if (_haptic != nullptr)

@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlAudioBackend.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -324,6 +325,16 @@ TEST(SdlAudioBackend, NoUsableDriverWarnsOnceAndOpensNothing) {
     EXPECT_EQ(warnings[0].rfind("SdlAudio :: no audio driver (", 0), 0u) << warnings[0];
     EXPECT_NE(SdlAudioBackend::Open(TestClips()), nullptr)
         << "a later attempt with a working driver opens";
+}
+
+TEST(SdlAudioBackend, ClosingAfterSdlHasQuitIsHarmless) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::unique_ptr<SdlAudioBackend> backend = SdlAudioBackend::Open(TestClips());
+    ASSERT_NE(backend, nullptr);
+    backend->Play("tone", 1.0f, 0.0f);
+    SDL_Quit();  // as a window's teardown may do before the audio goes
+    backend.reset();
+    EXPECT_NE(SdlAudioBackend::Open(TestClips()), nullptr) << "and audio opens again";
 }
 
 }  // namespace

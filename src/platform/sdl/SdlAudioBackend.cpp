@@ -177,16 +177,14 @@ void SdlAudioBackend::FadeOut(VoiceId voice, float seconds) {
     if (found == _voices.end())
         return;
     const int channel = OwnedChannel(voice, found->second);
-    if (channel >= 0) {
-        const int milliseconds = static_cast<int>(std::lround(seconds * 1000.0f));
-        if (milliseconds > 0)
-            Mix_FadeOutChannel(channel, milliseconds);
-        else
-            Mix_HaltChannel(channel);
+    const int milliseconds = static_cast<int>(std::lround(seconds * 1000.0f));
+    if (channel >= 0 && milliseconds > 0) {
         // A fading voice keeps its channel until the mixer halts it.
-        if (milliseconds > 0)
-            return;
+        Mix_FadeOutChannel(channel, milliseconds);
+        return;
     }
+    if (channel >= 0)
+        Mix_HaltChannel(channel);
     _voices.erase(found);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <numeric>
@@ -79,6 +80,9 @@ public:
         if (std::find(legal.begin(), legal.end(), play.CardPlayed) == legal.end())
             problems.push_back(play.PlayedBy->Name() + " played " + play.CardPlayed->ToString());
         plays.push_back(play.PlayedBy->Name() + ":" + play.CardPlayed->ToString());
+        const auto depth = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+        deepestPlay = std::min(deepestPlay, depth);
+        shallowestPlay = std::max(shallowestPlay, depth);
         ++playsThisHand;
     }
 
@@ -111,6 +115,9 @@ public:
     std::vector<std::string> heard;
     std::vector<std::string> problems;
     int endFrame = -1;
+    // The stack's extent over every announced card (the stack grows downwards).
+    std::uintptr_t deepestPlay = UINTPTR_MAX;
+    std::uintptr_t shallowestPlay = 0;
 
 private:
     HeadlessMatch& _match;
@@ -197,6 +204,9 @@ TEST_P(HeadlessMatchFullMatch, PlaysEveryHandLegallyWithThePredictedDraws) {
         }
         heard.emplace_back("ended");
         EXPECT_EQ(trace->heard, heard);
+        // Every card is announced from a frame of its own, never from inside the answer
+        // to the card before: the stack stays as it was for the first trick.
+        EXPECT_LT(trace->shallowestPlay - trace->deepestPlay, 32u * 1024u);
         // Nothing is stepped after the end.
         EXPECT_EQ(platform::Time::frameCount(), trace->endFrame);
         match.reset();

@@ -2,20 +2,18 @@
 
 #include <utility>
 
+#include "platform/bt/TaskType.h"
+
 namespace platform::bt {
 
-TaskNode::TaskNode(std::string kind, std::string taskName, std::string fallbackDescription,
-                   std::unique_ptr<Task> task)
-    : _kind(std::move(kind)),
-      _taskName(std::move(taskName)),
-      _fallbackDescription(std::move(fallbackDescription)),
-      _task(std::move(task)) {}
+TaskNode::TaskNode(const TaskType& type, std::unique_ptr<Task> task)
+    : _type(&type), _task(std::move(task)) {}
 
 std::string TaskNode::Label() const {
     std::string description = _task->Description();
     if (description.empty())
-        description = _fallbackDescription;
-    std::string label = _kind + " " + _taskName;
+        description = _type->description;
+    std::string label = std::string(TaskKindName(_type->kind)) + " " + _type->name;
     return description.empty() ? label : label + ": " + description;
 }
 

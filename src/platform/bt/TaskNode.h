@@ -8,22 +8,22 @@
 
 namespace platform::bt {
 
+struct TaskType;
+
 // The node that holds one leaf task, as the tree file named it.
 class TaskNode final : public Node {
 public:
-    // `kind` is "Action" or "Condition"; `fallbackDescription` is shown when the task
-    // gives no description of its own.
-    TaskNode(std::string kind, std::string taskName, std::string fallbackDescription,
-             std::unique_ptr<Task> task);
+    // `type` (its registry) must outlive the node: the node reads its name, kind and
+    // description from it rather than keeping copies, so trees stay cheap to build.
+    TaskNode(const TaskType& type, std::unique_ptr<Task> task);
 
     Status Tick(Blackboard& blackboard) override { return _task->Tick(blackboard); }
-    // "Action Patrol: Walk the walls", or "Action Patrol" with no text.
+    // "Action Patrol: Walk the walls", or "Action Patrol" with no text; the registered
+    // description stands in when the task gives none.
     std::string Label() const override;
 
 private:
-    std::string _kind;
-    std::string _taskName;
-    std::string _fallbackDescription;
+    const TaskType* _type;
     std::unique_ptr<Task> _task;
 };
 

@@ -30,8 +30,7 @@ std::unique_ptr<Node> TreeTemplate::Build(const NodeTemplate& node) const {
             throw TreeLoadError(_fileName, node.line,
                                 "task '" + node.type->name + "': " + refused.what());
         }
-        return std::make_unique<TaskNode>(TaskKindName(node.type->kind), node.type->name,
-                                          node.type->description, std::move(task));
+        return std::make_unique<TaskNode>(*node.type, std::move(task));
     }
     if (node.kind == Kind::Inverter)
         return std::make_unique<InverterNode>(Build(node.children.front()));

@@ -8,6 +8,7 @@
 
 #include "platform/bt/ActionTask.h"
 #include "platform/bt/TaskNode.h"
+#include "platform/bt/TaskType.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -41,9 +42,9 @@ private:
 };
 
 std::unique_ptr<BehaviourTree> WaitTree(int frames, bool success) {
+    static const TaskType kWaitType{"Wait", TaskKind::Action, {}, {}, ""};
     return std::make_unique<BehaviourTree>(
-        "wait", "",
-        std::make_unique<TaskNode>("Action", "Wait", "", std::make_unique<Wait>(frames, success)));
+        "wait", "", std::make_unique<TaskNode>(kWaitType, std::make_unique<Wait>(frames, success)));
 }
 
 class BehaviourTreeOwnerTest : public testsupport::SceneTest {

@@ -6,7 +6,8 @@
 namespace platform::bt {
 
 void TaskRegistry::Register(std::string name, TaskKind kind, TaskFactory factory,
-                            std::vector<Parameter> parameters, std::string description) {
+                            std::vector<Parameter> parameters, std::string description,
+                            TaskCopier copy) {
     if (_types.find(name) != _types.end())
         throw std::logic_error("TaskRegistry :: task '" + name + "' is registered twice");
     for (std::size_t i = 0; i < parameters.size(); ++i) {
@@ -16,7 +17,9 @@ void TaskRegistry::Register(std::string name, TaskKind kind, TaskFactory factory
                                        parameters[i].name() + "' twice");
         }
     }
-    TaskType type{name, kind, std::move(factory), std::move(parameters), std::move(description)};
+    TaskType type{
+        name,           kind, std::move(factory), std::move(parameters), std::move(description),
+        std::move(copy)};
     _types.emplace(std::move(name), std::move(type));
 }
 

@@ -19,11 +19,14 @@ namespace platform::bt {
 //       {Parameter::Enum("gate", kGateNames), Parameter::Bool("run", false)},
 //       "Walks to the gate");
 // A task type T is made with T(const Parameters&) when it has that constructor, else T().
+// When T can be copied, the trees of a TreeTemplate copy one task made per node at load
+// time instead of calling the factory again: a copy must be as good as a fresh task.
 class TaskRegistry {
 public:
     // Throws std::logic_error when the name is taken or a parameter is declared twice.
     void Register(std::string name, TaskKind kind, TaskFactory factory,
-                  std::vector<Parameter> parameters = {}, std::string description = {});
+                  std::vector<Parameter> parameters = {}, std::string description = {},
+                  TaskCopier copy = {});
 
     template <class T>
     requires std::derived_from<T, ActionTask> || std::derived_from<T, ConditionTask>
@@ -39,13 +42,23 @@ public:
                 else
                     return std::make_unique<T>();
             },
-            std::move(parameters), std::move(description));
+            std::move(parameters), std::move(description), Copier<T>());
     }
 
     // Null when no task has that name.
     const TaskType* Find(std::string_view name) const;
 
 private:
+    template <class T>
+    static TaskCopier Copier() {
+        if constexpr (std::copy_constructible<T>)
+            return [](const Task& task) -> std::unique_ptr<Task> {
+                return std::make_unique<T>(static_cast<const T&>(task));
+            };
+        else
+            return {};
+    }
+
     std::map<std::string, TaskType, std::less<>> _types;
 };
 

@@ -18,6 +18,8 @@ enum class TaskKind { Action = 0, Condition = 1 };
 const char* TaskKindName(TaskKind kind);
 
 using TaskFactory = std::function<std::unique_ptr<Task>(const Parameters&)>;
+// A copy of a task the factory made and no tree has ticked yet.
+using TaskCopier = std::function<std::unique_ptr<Task>(const Task&)>;
 
 // A registered task: how to make one and what its nodes may say.
 struct TaskType {
@@ -27,6 +29,8 @@ struct TaskType {
     std::vector<Parameter> parameters;
     // For designers: shown for nodes whose task gives no description of its own.
     std::string description;
+    // Empty when the task type cannot be copied; trees then call the factory for each node.
+    TaskCopier copy;
 
     const Parameter* FindParameter(std::string_view parameterName) const;
 };

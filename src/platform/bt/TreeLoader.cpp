@@ -157,8 +157,8 @@ std::string TreeLoader::ReadResource(std::string_view name) {
 TreeTemplate TreeLoader::TemplateFromText(std::string_view text,
                                           const std::string& fileName) const {
     TreeTemplate description = Describe(text, fileName);
-    // Built once now, so a task refusing its parameters fails the load, not a later build.
-    description.Instantiate();
+    // Now, so a task refusing its parameters fails the load, not a later build.
+    description.PrepareTasks();
     return description;
 }
 

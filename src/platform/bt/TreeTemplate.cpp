@@ -16,22 +16,39 @@ namespace platform::bt {
 TreeTemplate::TreeTemplate(std::string name, std::string fileName, NodeTemplate root)
     : _name(std::move(name)), _fileName(std::move(fileName)), _root(std::move(root)) {}
 
+void TreeTemplate::PrepareTasks() {
+    Prepare(_root);
+}
+
+void TreeTemplate::Prepare(NodeTemplate& node) {
+    if (node.kind == NodeTemplate::Kind::Task) {
+        std::unique_ptr<Task> task = MakeTask(node);
+        if (node.type->copy)
+            node.prototype = std::move(task);
+    }
+    for (NodeTemplate& child : node.children)
+        Prepare(child);
+}
+
 std::unique_ptr<BehaviourTree> TreeTemplate::Instantiate() const {
     return std::make_unique<BehaviourTree>(_name, _fileName, Build(_root));
 }
 
+std::unique_ptr<Task> TreeTemplate::MakeTask(const NodeTemplate& node) const {
+    if (node.prototype)
+        return node.type->copy(*node.prototype);
+    try {
+        return node.type->factory(node.values);
+    } catch (const std::invalid_argument& refused) {
+        throw TreeLoadError(_fileName, node.line,
+                            "task '" + node.type->name + "': " + refused.what());
+    }
+}
+
 std::unique_ptr<Node> TreeTemplate::Build(const NodeTemplate& node) const {
     using Kind = NodeTemplate::Kind;
-    if (node.kind == Kind::Task) {
-        std::unique_ptr<Task> task;
-        try {
-            task = node.type->factory(node.values);
-        } catch (const std::invalid_argument& refused) {
-            throw TreeLoadError(_fileName, node.line,
-                                "task '" + node.type->name + "': " + refused.what());
-        }
-        return std::make_unique<TaskNode>(*node.type, std::move(task));
-    }
+    if (node.kind == Kind::Task)
+        return std::make_unique<TaskNode>(*node.type, MakeTask(node));
     if (node.kind == Kind::Inverter)
         return std::make_unique<InverterNode>(Build(node.children.front()));
     if (node.kind == Kind::AlwaysSucceed)

@@ -6,6 +6,7 @@
 
 #include "platform/bt/BehaviourTree.h"
 #include "platform/bt/Parameters.h"
+#include "platform/bt/Task.h"
 
 namespace platform::bt {
 
@@ -26,6 +27,8 @@ public:
         // Task nodes: the registered type and the node's parameter values.
         const TaskType* type = nullptr;
         Parameters values;
+        // Task nodes whose type can be copied, once prepared: the task every tree copies.
+        std::unique_ptr<const Task> prototype;
         std::vector<NodeTemplate> children;
     };
 
@@ -34,11 +37,16 @@ public:
     const std::string& name() const { return _name; }
     const std::string& fileName() const { return _fileName; }
 
-    // A new tree. Throws TreeLoadError, at the node's line, when a task's factory refuses
-    // its parameters (a template from TreeLoader has been built once, so never later).
+    // Makes every node's task once, keeping those that later trees copy. Throws
+    // TreeLoadError, at the node's line, when a task's factory refuses its parameters.
+    void PrepareTasks();
+
+    // A new tree. Throws TreeLoadError as PrepareTasks does (never after PrepareTasks).
     std::unique_ptr<BehaviourTree> Instantiate() const;
 
 private:
+    void Prepare(NodeTemplate& node);
+    std::unique_ptr<Task> MakeTask(const NodeTemplate& node) const;
     std::unique_ptr<Node> Build(const NodeTemplate& node) const;
 
     std::string _name;

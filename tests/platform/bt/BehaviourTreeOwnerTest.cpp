@@ -42,7 +42,7 @@ private:
 };
 
 std::unique_ptr<BehaviourTree> WaitTree(int frames, bool success) {
-    static const TaskType kWaitType{"Wait", TaskKind::Action, {}, {}, ""};
+    static const TaskType kWaitType{"Wait", TaskKind::Action, {}, {}, "", {}};
     return std::make_unique<BehaviourTree>(
         "wait", "", std::make_unique<TaskNode>(kWaitType, std::make_unique<Wait>(frames, success)));
 }

@@ -33,9 +33,23 @@ private:
     std::string _name;
 };
 
+// Counts how often its parameters are read, which only making one from them does.
+class Counted final : public ConditionTask {
+public:
+    static inline int made = 0;
+    explicit Counted(const Parameters& values) : _answer(values.Bool("answer")) { ++made; }
+
+protected:
+    bool OnCheck(Blackboard&) override { return _answer; }
+
+private:
+    bool _answer;
+};
+
 TaskRegistry MakeRegistry() {
     TaskRegistry registry;
     registry.Register<Step>("Step", {Parameter::String("name")});
+    registry.Register<Counted>("Counted", {Parameter::Bool("answer")});
     registry.Register("Refused", TaskKind::Action, [](const Parameters&) -> std::unique_ptr<Task> {
         throw std::invalid_argument("never in this tree");
     });
@@ -64,6 +78,26 @@ TEST(TreeTemplate, EachTreeBuiltFromItKeepsItsOwnState) {
               (Journal{"first start", "first done", "second start", "first start"}))
         << "the second tree starts from its first node while the first is on its second";
     EXPECT_EQ(one->fileName(), "ai/steps.xml");
+}
+
+TEST(TreeTemplate, TreesCopyTheTasksMadeOnceAtLoad) {
+    const TaskRegistry registry = MakeRegistry();
+    Counted::made = 0;
+    const TreeTemplate description = TreeLoader(registry).TemplateFromText(R"(<Tree>
+  <Selector>
+    <Condition task="Counted" answer="false"/>
+    <Condition task="Counted" answer="true"/>
+  </Selector>
+</Tree>)",
+                                                                           "ai/counted.xml");
+    ASSERT_EQ(Counted::made, 2);
+
+    auto tree = description.Instantiate();
+    description.Instantiate();
+    Blackboard blackboard;
+
+    EXPECT_EQ(Counted::made, 2) << "the trees copy the loaded tasks";
+    EXPECT_EQ(tree->Tick(blackboard), Status::Success) << "the copies keep their parameters";
 }
 
 TEST(TreeTemplate, AFactoryRefusingItsParametersFailsTheLoadAtItsLine) {

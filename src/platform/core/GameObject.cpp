@@ -24,7 +24,8 @@ GameObject::GameObject(std::string name, Scene& scene, GameObject* parent)
     : _name(std::move(name)),
       _scene(&scene),
       _parent(parent),
-      _transform(std::make_unique<Transform>(*this)),
+      _transform(parent != nullptr ? parent->_transform->NewChildTransform(*this)
+                                   : std::make_unique<Transform>(*this)),
       _activeInHierarchy(parent == nullptr || parent->_activeInHierarchy) {}
 
 GameObject::~GameObject() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "platform/core/Vector3.h"
@@ -24,6 +25,12 @@ public:
     virtual ~Transform() = default;
 
     GameObject& gameObject() const { return *_gameObject; }
+
+    // The kind of transform a new child of this object gets: the same kind, so children of
+    // layout rectangles are layout rectangles from birth.
+    virtual std::unique_ptr<Transform> NewChildTransform(GameObject& child) const {
+        return std::make_unique<Transform>(child);
+    }
 
     // Null for a scene's root object.
     Transform* parent() const;

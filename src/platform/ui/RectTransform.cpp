@@ -13,6 +13,10 @@ RectTransform* RectTransform::Find(const GameObject& gameObject) {
     return dynamic_cast<RectTransform*>(&gameObject.transform());
 }
 
+std::unique_ptr<Transform> RectTransform::NewChildTransform(GameObject& child) const {
+    return std::make_unique<RectTransform>(child);
+}
+
 Vector2 RectTransform::offsetMin() const {
     return _anchoredPosition - _sizeDelta * _pivot;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "platform/core/Transform.h"
 #include "platform/core/Vector2.h"
@@ -22,7 +23,8 @@ struct CameraView;
 // - the local position's x and y follow from these (z is kept as it is), so setting a
 //   local or world position moves anchoredPosition instead.
 // SetParent with worldPositionStays keeps the on-screen place: the anchored position is
-// recomputed against the new parent's rectangle.
+// recomputed against the new parent's rectangle. Children created under a layout
+// rectangle get one from the start.
 class RectTransform : public Transform {
 public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
@@ -65,6 +67,8 @@ public:
     // The screen point on the rectangle's plane, in local space.
     Vector2 ScreenPointToLocalPoint(Vector2 screenPoint, const CameraView& view) const;
     bool ContainsScreenPoint(Vector2 screenPoint, const CameraView& view) const;
+
+    std::unique_ptr<Transform> NewChildTransform(GameObject& child) const override;
 
     Vector3 localPosition() const override;
     void SetLocalPosition(Vector3 position) override;

@@ -250,6 +250,17 @@ TEST_F(RectTransformTest, SwappingInARectangleKeepsThePlainTransformsValues) {
     ExpectNear(area.localEulerAngles(), {0.0f, 10.0f, 20.0f});
 }
 
+TEST_F(RectTransformTest, ChildrenOfARectangleAreRectanglesFromBirth) {
+    GameObject& child = parent.CreateChild("plain child");
+    platform::Transform& held = child.transform();
+    EXPECT_NE(RectTransform::Find(child), nullptr);
+    // Adding a graphic keeps the transform others already hold.
+    child.AddComponent<platform::Image>();
+    EXPECT_EQ(&child.transform(), &held);
+    EXPECT_NE(RectTransform::Find(child.CreateChild("grandchild")), nullptr);
+    EXPECT_EQ(RectTransform::Find(scene.CreateGameObject("root").CreateChild("plain")), nullptr);
+}
+
 struct ScreenPointCase {
     std::string name;
     int screenWidth;

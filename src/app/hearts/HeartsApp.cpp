@@ -11,6 +11,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/sdl/DrawListRenderer.h"
 #include "platform/sdl/FramePacer.h"
+#include "platform/sdl/InstallSdlAudioAndHaptics.h"
 #include "platform/sdl/Painter.h"
 #include "platform/sdl/SdlClock.h"
 #include "platform/sdl/SdlInput.h"
@@ -19,6 +20,8 @@
 #include "platform/ui/CameraView.h"
 #include "platform/ui/DrawListBuilder.h"
 #include "platform/ui/EventSystem.h"
+#include "services/SoundLibrary.h"
+#include "services/SoundNames.h"
 
 namespace {
 
@@ -30,6 +33,8 @@ constexpr platform::Color kBackground{0.02f, 0.10f, 0.06f, 1.0f};
 HeartsApp::HeartsApp(HeartsArguments arguments) : _arguments(std::move(arguments)) {}
 
 HeartsApp::~HeartsApp() {
+    if (_application != nullptr)
+        platform::ShutdownSdlAudioAndHaptics();
     _application.reset();
 }
 
@@ -47,6 +52,9 @@ bool HeartsApp::Start() {
         return false;
 
     _application = std::make_unique<platform::Application>();
+    // Sound is a bonus: without a device the game runs silent.
+    SoundNames::RegisterWithAudioPackage();
+    platform::InstallSdlAudioAndHaptics(*_application, SoundLibrary::Clips());
     _application->AddFrameHook(platform::FramePhase::Render, [this] {
         _drewLastFrame = _renderer->Render(platform::BuildDrawList());
     });

@@ -18,7 +18,6 @@ public:
     float BeginFrame(double now);
     // Seconds to wait from now until the next frame is due; 0 when it is already due.
     double WaitSeconds(double now) const;
-    double period() const { return _period; }
 
 private:
     double _period;

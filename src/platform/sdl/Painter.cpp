@@ -261,11 +261,6 @@ Vector2 Painter::SizeInUnits(const Texture& texture) const {
            (1.0f / _pixelsPerUnit);
 }
 
-Vector2 Painter::MeasureText(std::string_view text, float size, bool bold) {
-    const Texture* texture = TextTexture(text, size, bold, 0.0f, 0.0f);
-    return texture == nullptr ? Vector2::Zero() : SizeInUnits(*texture);
-}
-
 void Painter::DrawText(std::string_view text, float size, Color color, Vector2 at, Vector2 anchor,
                        bool bold, float rotation) {
     const Texture* texture = TextTexture(text, size, bold, anchor.x, 0.0f);

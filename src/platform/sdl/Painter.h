@@ -24,9 +24,6 @@ class Painter {
 public:
     Painter(SDL_Renderer* renderer, TextCache& texts, float pixelsPerUnit = 1.0f);
 
-    SDL_Renderer* renderer() const { return _renderer; }
-    float pixelsPerUnit() const { return _pixelsPerUnit; }
-
     // Fills the whole target, clip or not.
     void Clear(Color color);
     void FillRect(Vector2 topLeft, Vector2 size, Color color);
@@ -52,8 +49,6 @@ public:
     // top-left, (0.5, 0.5) centred, (1, 1) bottom-right. It may overflow the box.
     void DrawTextInBox(std::string_view text, float size, Color color, Vector2 topLeft,
                        Vector2 boxSize, Vector2 alignment, bool bold = false);
-    // The box DrawText would fill, in units; zero for an empty text.
-    Vector2 MeasureText(std::string_view text, float size, bool bold = false);
     // Later drawing stays inside the rectangle until ClearClip.
     void SetClip(Vector2 topLeft, Vector2 size);
     void ClearClip();

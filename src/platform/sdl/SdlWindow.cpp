@@ -29,9 +29,12 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, bool softwareOnly, bool& softwa
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
     std::unique_ptr<SdlWindow> result(new SdlWindow());
     SdlWindow& self = *result;
-    // An SDL_VIDEODRIVER from the environment wins over this hint.
-    if (options.headless)
+    // No devices when headless; SDL_VIDEODRIVER or SDL_AUDIODRIVER from the environment
+    // win over these hints.
+    if (options.headless) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("SDL video could not start: ") + SDL_GetError());
         return nullptr;

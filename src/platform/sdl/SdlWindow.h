@@ -15,8 +15,8 @@ struct WindowOptions {
     // Window size in screen coordinates; the renderer may have more pixels on high-DPI.
     int width = 540;
     int height = 960;
-    // No visible window: the dummy video driver (unless SDL_VIDEODRIVER names another)
-    // and the software renderer, for tests and headless runs.
+    // No visible window: the dummy video and audio drivers (unless SDL_VIDEODRIVER or
+    // SDL_AUDIODRIVER name others) and the software renderer, for tests and headless runs.
     bool headless = false;
 };
 

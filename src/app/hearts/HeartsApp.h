@@ -27,8 +27,9 @@ public:
     // Opens the window, draws the card art and loads the preview. False, with an error
     // logged, when there is no window or no art.
     bool Start();
-    // One frame of `dt` seconds: events in, the frame loop, a drawing when the picture
-    // changed. False once the window was closed or the back key pressed.
+    // One frame of `dt` seconds (after a successful Start): events in, the frame loop, a
+    // drawing when the picture changed. False once the window was closed or the back key
+    // pressed.
     bool Step(float dt);
     // The whole run: paced frames until the player quits, or the headless frames and
     // the screenshot. The process's exit code.

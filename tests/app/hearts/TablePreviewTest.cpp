@@ -1,5 +1,6 @@
 #include "app/hearts/TablePreviewScene.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -124,6 +125,20 @@ TEST_F(TablePreview, DraggedCardFollowsThePointerOnTopAndGoesHomeWhenReleased) {
     Steps(120);
     EXPECT_TRUE(dragged->settled());
     EXPECT_EQ(Area(3).anchoredPosition(), home);
+}
+
+TEST_F(TablePreview, BackKeyEndsTheRun) {
+    EXPECT_TRUE(app->Step(kDt));
+    platform::EventSystem::Current().input().backKeyWentDown = true;
+    EXPECT_FALSE(app->Step(kDt));
+}
+
+TEST_F(TablePreview, ClosingTheWindowEndsTheRun) {
+    EXPECT_TRUE(app->Step(kDt));
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    ASSERT_EQ(SDL_PushEvent(&quit), 1);
+    EXPECT_FALSE(app->Step(kDt));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ai/HeartsAIBrain.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "ai/BotsConfig.h"
@@ -48,10 +49,24 @@ void HeartsAIBrain::OnComplete(bool res) {
     _values.CalculateDecision();
     if (!res)
         platform::Log::Error(NO_ANSWER_ERROR);
+    if (!IsAnswerToThisRequest()) {
+        // A trick tree that set no decision would otherwise answer with an earlier trick's
+        // card, one the bot may no longer hold.
+        platform::Log::Error(STALE_ANSWER_ERROR);
+        _values.SetDecision(_requestCards.empty() ? nullptr : _requestCards.front());
+    }
     if (!_callback)
         return;
     // Taken off first: answering may well bring the next request.
     HeartsAIResponse callback = std::move(_callback);
     _callback = nullptr;
     callback(_values.SelectedCards());
+}
+
+bool HeartsAIBrain::IsAnswerToThisRequest() const {
+    if (_values.TurnDecision && _values.TurnDecision->IsPassingTurn())
+        return true;
+    const CardList& selected = _values.SelectedCards();
+    return selected.size() == 1 && std::find(_requestCards.begin(), _requestCards.end(),
+                                             selected.front()) != _requestCards.end();
 }

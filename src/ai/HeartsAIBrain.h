@@ -26,10 +26,13 @@ public:
 
     static inline Utility::ConditionalDebug DEBUG_BRAIN{true, "HeartsAIBrain"};
     static constexpr char NO_ANSWER_ERROR[] = "AI ERROR! Logic completed without answer!";
+    static constexpr char STALE_ANSWER_ERROR[] =
+        "AI ERROR! No card of this trick decided, playing the first playable card";
 
     // Three cards out of `cardsAvaliableToPlay` (the whole hand), from the tree's marks.
     void ResolvePass(const CardList& cardsAvaliableToPlay, HeartsAIResponse callback);
-    // One card out of `cardsAvaliableToPlay` (the legal cards), the tree's last decision.
+    // One card out of `cardsAvaliableToPlay` (the legal cards), the tree's last decision;
+    // the first of them, with an error logged, when the tree decided none of them.
     void ResolveTrick(const CardList& cardsAvaliableToPlay,
                       const RoundDescription& roundDescription, HeartsAIResponse callback);
 
@@ -46,6 +49,8 @@ private:
                  HeartsAIResponse callback);
     // The tree has finished; `res` is its success.
     void OnComplete(bool res);
+    // A pass, or one card of this request's cards.
+    bool IsAnswerToThisRequest() const;
 
     platform::bt::BehaviourTreeOwner* _BehaviourTree = nullptr;
     HeartsAIResponse _callback;

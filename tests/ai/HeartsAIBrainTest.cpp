@@ -75,6 +75,29 @@ TEST_F(HeartsAIBrainTest, ATreeThatFailsIsLoggedAndStillAnswered) {
     EXPECT_EQ(answers, std::vector<std::string>{"9C 3D 2S"});
 }
 
+TEST_F(HeartsAIBrainTest, ATrickTreeThatDecidesNoCardOfThisTrickPlaysTheFirstOne) {
+    // Plays the ace of hearts when it holds it, and fails otherwise.
+    HeartsAIBrain& brain = MakeBrain(Tree(R"(<Sequence>
+        <Condition task="IHaveCard" rank="Ace" suit="Hearts"/>
+        <Action task="PlayCardOfSuit" suit="Hearts" rankRange="Lowest"/>
+    </Sequence>)"));
+    std::vector<BasePlayer*> nobody;
+    const RoundDescription hand(nobody, 0, Suit::Clubs, Rank::Two);
+    const std::vector<std::string> requests = {"9C 3C", "2H AH", "JD 4D"};
+
+    for (const std::string& cards : requests) {
+        brain.ResolveTrick(Cards(store, cards), hand, Record());
+        app.Tick(0.0f);
+    }
+
+    EXPECT_EQ(answers, (std::vector<std::string>{"9C", "AH", "JD"}))
+        << "never an earlier trick's ace";
+    const std::string stale = HeartsAIBrain::STALE_ANSWER_ERROR;
+    EXPECT_EQ(log.Texts(platform::LogLevel::Error),
+              (std::vector<std::string>{HeartsAIBrain::NO_ANSWER_ERROR, stale,
+                                        HeartsAIBrain::NO_ANSWER_ERROR, stale}));
+}
+
 TEST_F(HeartsAIBrainTest, AnAnswerMayBringTheNextRequest) {
     HeartsAIBrain& brain = MakeBrain(Tree(R"(<Action task="PassSuit" suit="Hearts"/>)"));
     const CardList hand = Cards(store, "AH 3D 9C 2S 7H");

@@ -112,7 +112,6 @@ SimExitStatus SimRunner::Run(std::ostream& out, std::ostream& errors) {
     const auto start = std::chrono::steady_clock::now();
     for (int match = 0; match < _arguments.matches; ++match) {
         const std::uint32_t seed = _arguments.seed + static_cast<std::uint32_t>(match);
-        const std::string which = "match with seed " + std::to_string(seed);
         try {
             const MatchRecord record = PlayMatch(seed);
             summary.Add(record);
@@ -121,13 +120,15 @@ SimExitStatus SimRunner::Run(std::ostream& out, std::ostream& errors) {
             else if (lines != nullptr)
                 *lines << MatchReport::JsonLine(record) << '\n';
         } catch (const RandomValuesService::Exhausted& problem) {
-            errors << "hearts-sim: " << which << ": " << problem.what() << '\n';
+            errors << "hearts-sim: match with seed " << seed << ": " << problem.what() << '\n';
             return SimExitStatus::RandomValuesRanOut;
         } catch (const ReplayPolicy::IllegalDecision& problem) {
-            errors << "hearts-sim: replay of the " << which << ": " << problem.what() << '\n';
+            errors << "hearts-sim: replay of the match with seed " << seed << ": " << problem.what()
+                   << '\n';
             return SimExitStatus::IllegalReplayDecision;
         } catch (const std::exception& problem) {
-            errors << "hearts-sim: " << which << " failed: " << problem.what() << '\n';
+            errors << "hearts-sim: match with seed " << seed << " failed: " << problem.what()
+                   << '\n';
             return SimExitStatus::Failed;
         }
     }

@@ -48,7 +48,7 @@ void BehaviourTreePlayer::HandleTrickCards(const CardList& cards,
 void BehaviourTreePlayer::Reply(const CardList& cards) {
     if (Utility::IsDebugLogOn(PLAYER_INFO))
         Utility::ConditionalDebugLog(PLAYER_INFO, "[" + Name() + "] Complete!");
-    TrickTurnInfo info;
-    info.SelectedCards = cards;
-    OnCardsSelected(this, &info);
+    // Assigned, not copied into a new list: the record's buffer is reused.
+    _answer.SelectedCards.assign(cards.begin(), cards.end());
+    OnCardsSelected(this, &_answer);
 }

@@ -5,6 +5,7 @@
 #include "ai/AIHandicap.h"
 #include "cards/CardList.h"
 #include "engine/BasePlayer.h"
+#include "engine/events/TrickTurnInfo.h"
 
 class HeartsAIBrain;
 
@@ -28,4 +29,6 @@ private:
 
     HeartsAIBrain& _brain;
     AIHandicap _handicap;
+    // The record every answer goes out in, reused so that answering allocates nothing.
+    TrickTurnInfo _answer;
 };

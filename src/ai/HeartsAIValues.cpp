@@ -57,8 +57,13 @@ void HeartsAIValues::UpdateValues(const CardList& avaliableCards,
 }
 
 void HeartsAIValues::SetDecision(const Card* card) {
-    // No null ever reaches the player's selection: a missing card selects nothing.
-    SetDecision(card != nullptr ? CardList{card} : CardList{});
+    // Refilled in place rather than through a one-card list: play actions run at every
+    // trick. No null ever reaches the player's selection: a missing card selects nothing.
+    if (TurnDecision)
+        TurnDecision->CloseShuffle();
+    ClearList(_selectedCards);
+    if (card != nullptr)
+        _selectedCards.push_back(card);
 }
 
 void HeartsAIValues::SetDecision(const CardList& cards) {

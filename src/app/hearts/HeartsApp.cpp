@@ -83,6 +83,10 @@ bool HeartsApp::Step(float dt) {
     const platform::WindowEvents window = _input->Poll(events.input());
     if (window.quit)
         _quit = true;
+    if (window.texturesLost) {
+        _texts->Clear();
+        _artPixelWidth = 0;
+    }
     if (window.redraw) {
         PaintArtForScreen();
         _renderer->Invalidate();

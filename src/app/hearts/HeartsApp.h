@@ -40,7 +40,8 @@ public:
     bool drewLastFrame() const { return _drewLastFrame; }
 
 private:
-    // Paints the card art at the size the cards are shown at, when that changed.
+    // Paints the card art at the size the cards are shown at, when that changed (or the
+    // art was lost).
     bool PaintArtForScreen();
     int RunWindowed();
     int RunHeadless();

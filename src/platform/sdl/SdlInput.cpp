@@ -56,6 +56,11 @@ void SdlInput::Handle(const SDL_Event& event, PointerInput& input, WindowEvents&
                 events.redraw = true;
             }
             break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            events.texturesLost = true;
+            events.redraw = true;
+            break;
         case SDL_KEYDOWN:
             if (event.key.repeat == 0 &&
                 (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))

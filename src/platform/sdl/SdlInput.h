@@ -15,6 +15,9 @@ struct WindowEvents {
     bool quit = false;
     // The picture must be drawn again: the window was exposed or changed size.
     bool redraw = false;
+    // The renderer lost its drawn textures (render targets, or all of them when its
+    // device was reset, as when a phone's graphics context goes away): paint them again.
+    bool texturesLost = false;
 };
 
 // Feeds SDL's events into the pointer input: the left mouse button and the first finger

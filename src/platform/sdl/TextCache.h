@@ -38,6 +38,8 @@ public:
                        TextLineAlign align = TextLineAlign::Left, int wrapWidth = 0);
     // Ends a drawn frame: forgets the texts that have not been asked for lately.
     void EndFrame();
+    // Forgets every text (their textures are gone with a reset renderer).
+    void Clear() { _texts.clear(); }
     std::size_t size() const { return _texts.size(); }
 
 private:

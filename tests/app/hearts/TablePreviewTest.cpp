@@ -141,4 +141,17 @@ TEST_F(TablePreview, ClosingTheWindowEndsTheRun) {
     EXPECT_FALSE(app->Step(kDt));
 }
 
+// A phone's graphics context can go away in the background: the art is painted anew
+// and the still table drawn again.
+TEST_F(TablePreview, LostTexturesBringAFreshFrame) {
+    Steps(120);
+    app->Step(kDt);
+    ASSERT_FALSE(app->drewLastFrame());
+    SDL_Event reset{};
+    reset.type = SDL_RENDER_DEVICE_RESET;
+    ASSERT_EQ(SDL_PushEvent(&reset), 1);
+    EXPECT_TRUE(app->Step(kDt));
+    EXPECT_TRUE(app->drewLastFrame());
+}
+
 }  // namespace

@@ -63,6 +63,7 @@ struct InputCase {
     PointerInput expected;
     bool quit = false;
     bool redraw = false;
+    bool texturesLost = false;
 };
 
 class SdlInputEvents : public HeadlessWindow, public testing::WithParamInterface<InputCase> {};
@@ -82,6 +83,7 @@ TEST_P(SdlInputEvents, BecomeThePointerAndWindowRequests) {
     EXPECT_EQ(input.backKeyWentDown, expected.backKeyWentDown);
     EXPECT_EQ(events.quit, GetParam().quit);
     EXPECT_EQ(events.redraw, GetParam().redraw);
+    EXPECT_EQ(events.texturesLost, GetParam().texturesLost);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -122,6 +124,18 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"HeldEscapeRepeatsAreNotNewPresses", {Key(SDLK_ESCAPE, 1)}, {}},
         InputCase{"OtherKeysAreNotTheBackKey", {Key(SDLK_SPACE)}, {}},
         InputCase{"ClosingTheWindowQuits", {Simple(SDL_QUIT)}, {}, true},
+        InputCase{"LostRenderTargetsArePaintedAndDrawnAgain",
+                  {Simple(SDL_RENDER_TARGETS_RESET)},
+                  {},
+                  false,
+                  true,
+                  true},
+        InputCase{"ResetRendererPaintsAndDrawsAgain",
+                  {Simple(SDL_RENDER_DEVICE_RESET)},
+                  {},
+                  false,
+                  true,
+                  true},
         InputCase{"ExposedWindowIsDrawnAgain",
                   {Simple(SDL_WINDOWEVENT, SDL_WINDOWEVENT_EXPOSED)},
                   {},

@@ -24,7 +24,7 @@ const std::vector<Rank>& AIAnalysis::CardProcessing::GetRanksInRange(CardRange r
 
 const Card* AIAnalysis::CardProcessing::GetCardFromHand(const HeartsAIBlackBoard& variables,
                                                         Suit suit, Rank rank) {
-    return GetCardFromHandWithRank(variables, suit, std::vector<Rank>{rank});
+    return GetCardFromHandWithRank(variables, suit, std::span(&rank, 1));
 }
 
 const Card* AIAnalysis::CardProcessing::GetCardFromHandWithRank(const HeartsAIBlackBoard& variables,
@@ -34,7 +34,7 @@ const Card* AIAnalysis::CardProcessing::GetCardFromHandWithRank(const HeartsAIBl
 
 const Card* AIAnalysis::CardProcessing::GetCardFromHandWithRank(const HeartsAIBlackBoard& variables,
                                                                 Suit suit,
-                                                                const std::vector<Rank>& ranking) {
+                                                                std::span<const Rank> ranking) {
     const CardList& cards = variables.AvaliableCards();
     const auto found = std::find_if(cards.begin(), cards.end(), [&](const Card* card) {
         return card->suit == suit &&

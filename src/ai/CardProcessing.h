@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -48,7 +49,7 @@ public:
                                                CardRange range);
     // The first choosable card of that suit whose rank is in `ranking`.
     static const Card* GetCardFromHandWithRank(const HeartsAIBlackBoard& variables, Suit suit,
-                                               const std::vector<Rank>& ranking);
+                                               std::span<const Rank> ranking);
 
     // Whether `card` would take the lead from `leadCard`: same suit, higher rank. A card
     // of another suit never wins.

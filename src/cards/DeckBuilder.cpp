@@ -54,19 +54,23 @@ DeckBuilder& DeckBuilder::ShuffleDeck() {
 
 DeckBuilder& DeckBuilder::CreateNewOrderedDeck(int minRank, const std::vector<Suit>& removedSuits) {
     CardStore& store = Store("CreateNewOrderedDeck");
+    // Every match builds a deck: its lines are built only when they are kept.
+    const bool logRemovals = platform::Log::IsEnabled(platform::LogLevel::Info);
     _deck.clear();
     for (Suit suit : kSuitsInOrder) {
         if (std::find(removedSuits.begin(), removedSuits.end(), suit) != removedSuits.end()) {
-            platform::Log::Info(std::string("Removing suit ").append(SuitName(suit)));
+            if (logRemovals)
+                platform::Log::Info(std::string("Removing suit ").append(SuitName(suit)));
             continue;
         }
         for (int value = 0; value < kRankCount; ++value) {
             const auto rank = static_cast<Rank>(value);
             if (value < minRank) {
-                platform::Log::Info(std::string("Removing card ")
-                                        .append(SuitName(suit))
-                                        .append(" ")
-                                        .append(RankName(rank)));
+                if (logRemovals)
+                    platform::Log::Info(std::string("Removing card ")
+                                            .append(SuitName(suit))
+                                            .append(" ")
+                                            .append(RankName(rank)));
                 continue;
             }
             _deck.push_back(store.Create(suit, rank));

@@ -41,8 +41,12 @@ std::string RemovedSuitsText(const std::vector<Suit>& removedSuits) {
     return text;
 }
 
-void LogDeck(const std::string& line) {
-    platform::Log::Info("[DECK] " + line);
+// Writes "[DECK] " + makeLine(), building the line only when information lines are kept:
+// every match configures its deck.
+template <class MakeLine>
+void LogDeck(MakeLine&& makeLine) {
+    if (platform::Log::IsEnabled(platform::LogLevel::Info))
+        platform::Log::Info("[DECK] " + makeLine());
 }
 
 // Takes `extra` cards of the first kept removal suit, from minRank upward.
@@ -58,7 +62,7 @@ void RemoveExtraCards(DeckBuilder& builder, int minRank, const std::vector<Suit>
     int removed = 0;
     for (int value = minRank; value < kRanksPerSuit && removed < extra; ++value) {
         const Card card(*suit, static_cast<Rank>(value));
-        LogDeck("Removing: " + card.ToString());
+        LogDeck([&card] { return "Removing: " + card.ToString(); });
         builder.RemoveCard(card);
         ++removed;
     }
@@ -75,13 +79,17 @@ DeckBuilder BuildDeck(CardStore& store, int minRank, const std::vector<Suit>& re
     const int size = static_cast<int>(builder.Deck().size());
     const int extra = size % playerCount;
 
-    LogDeck("Deck Configuration - players: " + std::to_string(playerCount));
-    LogDeck("Removed Suits: " + RemovedSuitsText(removedSuits));
-    LogDeck("Removed Ranks: Everything under " + std::string(RankName(static_cast<Rank>(minRank))) +
-            " (Not included)");
-    LogDeck("Removed " + std::to_string(kFullDeckCount - size) + " cards");
-    LogDeck("ExtraCards: " + std::to_string(size) + " % " + std::to_string(playerCount) + "=" +
-            std::to_string(extra));
+    LogDeck([=] { return "Deck Configuration - players: " + std::to_string(playerCount); });
+    LogDeck([&removedSuits] { return "Removed Suits: " + RemovedSuitsText(removedSuits); });
+    LogDeck([=] {
+        return "Removed Ranks: Everything under " +
+               std::string(RankName(static_cast<Rank>(minRank))) + " (Not included)";
+    });
+    LogDeck([=] { return "Removed " + std::to_string(kFullDeckCount - size) + " cards"; });
+    LogDeck([=] {
+        return "ExtraCards: " + std::to_string(size) + " % " + std::to_string(playerCount) + "=" +
+               std::to_string(extra);
+    });
 
     if (extra > 0)
         RemoveExtraCards(builder, minRank, removedSuits, extra);
@@ -140,12 +148,14 @@ DeckConfiguration::DeckConfiguration(int minRank, std::vector<Suit> removedSuits
 
     const Card* starting = FindStartingCard(deck, _minRank, _removedSuits);
     _startingCard = std::make_shared<const Card>(starting->suit, starting->rank);
-    LogDeck("Starting card " + _startingCard->ToString());
+    LogDeck([this] { return "Starting card " + _startingCard->ToString(); });
 
     _pointsRequiredForShootTheMoon = PointsForShootTheMoon(_minRank, _removedSuits);
-    LogDeck("PointsRequiredForShootTheMoon (13 hearts - " + std::to_string(_minRank) + " = " +
-            std::to_string(kRanksPerSuit - _minRank) + ") " +
-            std::to_string(_pointsRequiredForShootTheMoon));
+    LogDeck([this] {
+        return "PointsRequiredForShootTheMoon (13 hearts - " + std::to_string(_minRank) + " = " +
+               std::to_string(kRanksPerSuit - _minRank) + ") " +
+               std::to_string(_pointsRequiredForShootTheMoon);
+    });
 }
 
 bool DeckConfiguration::IsStartingCard(const Card& card) const {

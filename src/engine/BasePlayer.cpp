@@ -52,7 +52,7 @@ void BasePlayer::ClearPassingCardsDecisions() {
     _selectedCards = CardList();
 }
 
-void BasePlayer::RemoveCards(const CardList& cards) {
+void BasePlayer::RemoveCards(std::span<const Card* const> cards) {
     std::erase_if(_cards, [&cards](const Card* card) {
         return std::find(cards.begin(), cards.end(), card) != cards.end();
     });
@@ -82,12 +82,12 @@ void BasePlayer::RequestTrickCard(const RoundDescription& roundDescription) {
 
 PlayableCards BasePlayer::GetPlayableCardsForTrick(const RoundDescription& roundDescription) const {
     const bool firstTrick = roundDescription.IsFirstTrick;
-    Utility::ConditionalDebugLog(
-        PLAYER_INFO,
-        std::string("Request trick card: ") + (firstTrick ? "- First Trick of the Round -" : "") +
-            " Current suit: " +
-            std::string(roundDescription.CurrentSuit ? SuitName(*roundDescription.CurrentSuit)
-                                                     : ""));
+    Utility::ConditionalDebugLog(PLAYER_INFO, [firstTrick, &roundDescription] {
+        return std::string("Request trick card: ") +
+               (firstTrick ? "- First Trick of the Round -" : "") + " Current suit: " +
+               std::string(roundDescription.CurrentSuit ? SuitName(*roundDescription.CurrentSuit)
+                                                        : "");
+    });
 
     CardList playable = _cards;
     if (roundDescription.CurrentSuit) {
@@ -126,8 +126,9 @@ void BasePlayer::OnCardsSelected(const void*, const IEventInfo* eventInfo) {
     _selectedCards = info->SelectedCards;
     if (_selectedCards.size() == 1) {
         const Card* card = _selectedCards.front();
-        Utility::ConditionalDebugLog(PLAYER_INFO, "-------- Dispatch ON_TRICK_CARD_PLAYED " +
-                                                      card->ToString() + " from " + _name);
+        Utility::ConditionalDebugLog(PLAYER_INFO, [this, card] {
+            return "-------- Dispatch ON_TRICK_CARD_PLAYED " + card->ToString() + " from " + _name;
+        });
         const CardTrickPlay play(this, card);
         EventSystemHandler::Instance().DispatchEvent(EventsIDs::ON_TRICK_CARD_PLAYED, this, &play);
     } else if (_selectedCards.size() == 3) {

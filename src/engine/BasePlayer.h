@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "cards/CardList.h"
@@ -54,7 +55,7 @@ public:
     const Card* SelectedCard() const;
     void ClearPassingCardsDecisions();
     // Removes every card object of `cards` from the hand (identity, not value).
-    void RemoveCards(const CardList& cards);
+    void RemoveCards(std::span<const Card* const> cards);
     void RemoveSelectedCards();
     // Appends to the hand.
     void ReceiveCards(const CardList& cards);

@@ -1,6 +1,8 @@
 #include "engine/BaseTurn.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "engine/BasePlayer.h"
@@ -11,6 +13,7 @@ BaseTurn::BaseTurn(RoundDescription& roundDescription)
 
 BaseTurn::~BaseTurn() {
     UnsubscribeFromPlayers();
+    _tableCallbacks->turnIsOver = true;
 }
 
 void BaseTurn::Start(CompletionCallback onComplete) {
@@ -22,12 +25,7 @@ void BaseTurn::Start(CompletionCallback onComplete) {
     Utility::ConditionalDebugLog(TURN_INFO,
                                  "------------------- NEW TURN START -------------------");
     SubscribeToPlayers();
-    _onComplete = [onComplete = std::move(onComplete)](int leadPlayer) {
-        Utility::ConditionalDebugLog(TURN_INFO,
-                                     "------------------- TURN OVER -------------------");
-        if (onComplete)
-            onComplete(leadPlayer);
-    };
+    _onComplete = std::move(onComplete);
     TurnStart();
 }
 
@@ -44,21 +42,27 @@ void BaseTurn::OnTurnComplete(int leadPlayer) {
     // the stack rather than from the turn.
     const CompletionCallback report = std::move(_onComplete);
     _onComplete = nullptr;
-    report(leadPlayer);
+    Utility::ConditionalDebugLog(TURN_INFO, "------------------- TURN OVER -------------------");
+    if (report)
+        report(leadPlayer);
 }
 
-std::function<void(int)> BaseTurn::OnceFromTable(std::string callbackName,
-                                                 std::function<void(int)> step) const {
-    return [turn = std::weak_ptr<int>(_lifetime), used = std::make_shared<bool>(false),
-            callbackName = std::move(callbackName), step = std::move(step)](int index) {
-        if (*used) {
-            Utility::DebugWarning(TURN_INFO.systemName,
-                                  "The table called " + callbackName + " twice; ignored");
+std::function<void(int)> BaseTurn::OnceFromTable(const char* callbackName,
+                                                 std::function<void(int)> step) {
+    TableCallbacks& callbacks = *_tableCallbacks;
+    if (callbacks.handedOut == TableCallbacks::kMaxCallbacks)
+        throw std::logic_error("BaseTurn: a turn handed the table more than 64 callbacks");
+    const std::uint64_t bit = std::uint64_t{1} << callbacks.handedOut++;
+    return [callbacks = _tableCallbacks, bit, callbackName, step = std::move(step)](int index) {
+        if ((callbacks->used & bit) != 0) {
+            Utility::DebugWarning(TURN_INFO.systemName, std::string("The table called ") +
+                                                            callbackName + " twice; ignored");
             return;
         }
-        *used = true;
-        if (turn.expired()) {
-            Utility::DebugWarning(TURN_INFO.systemName, "The table called " + callbackName +
+        callbacks->used |= bit;
+        if (callbacks->turnIsOver) {
+            Utility::DebugWarning(TURN_INFO.systemName, std::string("The table called ") +
+                                                            callbackName +
                                                             " after its turn was over; ignored");
             return;
         }

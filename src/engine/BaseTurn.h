@@ -1,8 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "services/UtilityLogging.h"
@@ -47,10 +47,9 @@ protected:
     void OnTurnComplete(int leadPlayer);
 
     // A callback for the table that runs `step` once. A second call, or a call
-    // after the turn is gone, is logged under `callbackName` and ignored, so a
-    // table that answers twice cannot advance the hand twice.
-    std::function<void(int)> OnceFromTable(std::string callbackName,
-                                           std::function<void(int)> step) const;
+    // after the turn is gone, is logged under `callbackName` (a literal) and
+    // ignored, so a table that answers twice cannot advance the hand twice.
+    std::function<void(int)> OnceFromTable(const char* callbackName, std::function<void(int)> step);
 
     // The hand's list, in playing order; the hand rotates it between turns.
     std::vector<BasePlayer*>& _players;
@@ -60,9 +59,18 @@ private:
     void SubscribeToPlayers();
     void UnsubscribeFromPlayers();
 
+    // What the table's callbacks of one turn share; it outlives the turn while the
+    // table holds any of them. One per turn, so handing out a callback costs no more.
+    struct TableCallbacks {
+        static constexpr int kMaxCallbacks = 64;
+        bool turnIsOver = false;
+        int handedOut = 0;
+        // One bit per callback handed out: set once it has run.
+        std::uint64_t used = 0;
+    };
+
     CompletionCallback _onComplete;
     bool _started = false;
     bool _listeningToPlayers = false;
-    // Expires with the turn; the table's callbacks check it before calling in.
-    std::shared_ptr<int> _lifetime = std::make_shared<int>(0);
+    std::shared_ptr<TableCallbacks> _tableCallbacks = std::make_shared<TableCallbacks>();
 };

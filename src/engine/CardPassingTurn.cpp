@@ -53,8 +53,9 @@ void CardPassingTurn::TurnStart() {
 }
 
 void CardPassingTurn::OnDecisionMade(const BasePlayer& player) {
-    Utility::ConditionalDebugLog(
-        PASSING_TURN_INFO, "Player '" + player.Name() + "' made a choice in Card Passing Turn");
+    Utility::ConditionalDebugLog(PASSING_TURN_INFO, [&player] {
+        return "Player '" + player.Name() + "' made a choice in Card Passing Turn";
+    });
     if (_cardsExchanged) {
         Utility::DebugWarning(
             PASSING_TURN_INFO.systemName,
@@ -68,15 +69,15 @@ void CardPassingTurn::OnDecisionMade(const BasePlayer& player) {
 void CardPassingTurn::ExchangeCards() {
     _cardsExchanged = true;
     for (const auto& [giver, receiver] : _exchangesFromTo) {
-        Utility::ConditionalDebugLog(
-            PASSING_TURN_INFO,
-            "Player " + giver->Name() + " give cards to player " + receiver->Name());
+        Utility::ConditionalDebugLog(PASSING_TURN_INFO, [giver, receiver] {
+            return "Player " + giver->Name() + " give cards to player " + receiver->Name();
+        });
         receiver->RemoveSelectedCards();
         receiver->ReceiveCards(giver->SelectedCards());
         _result.Exchanges.push_back({giver, receiver, giver->SelectedCards()});
-        Utility::ConditionalDebugLog(
-            PASSING_TURN_INFO,
-            "Player '" + receiver->Name() + "' ended: \n" + receiver->CardDescription());
+        Utility::ConditionalDebugLog(PASSING_TURN_INFO, [receiver] {
+            return "Player '" + receiver->Name() + "' ended: \n" + receiver->CardDescription();
+        });
     }
     const PassTurnResultInfo info(_result);
     EventSystemHandler::Instance().DispatchEvent(EventsIDs::ON_CARD_PASS_TURN_END, this, &info);

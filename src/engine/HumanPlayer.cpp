@@ -74,8 +74,9 @@ void HumanPlayer::HandleTrickCards(const CardList& cards,
     if (const HapticsManager* haptics = HapticsManager::Instance())
         haptics->LightImpactVibration();
     for (const Card* card : cards)
-        Utility::ConditionalDebugLog(
-            PLAYER_INFO, "Playable cards for " + Name() + ": " + card->ToString() + " \n");
+        Utility::ConditionalDebugLog(PLAYER_INFO, [this, card] {
+            return "Playable cards for " + Name() + ": " + card->ToString() + " \n";
+        });
     MarkPlayableCards(cards, roundDescription.IsFirstTrick && !TwoOfClubsTutorialSeen() &&
                                  HoldsTwoOfClubs(cards));
 }

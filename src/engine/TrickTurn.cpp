@@ -1,5 +1,6 @@
 #include "engine/TrickTurn.h"
 
+#include <span>
 #include <string>
 
 #include "cards/Card.h"
@@ -16,7 +17,8 @@ TrickTurn::TrickTurn(RoundDescription& roundDescription) : BaseTurn(roundDescrip
 
 int TrickTurn::TrickWinnerPosition(const CardList& cardsInPlayingOrder) {
     const Suit ledSuit = cardsInPlayingOrder.front()->suit;
-    Utility::ConditionalDebugLog(TURN_INFO, "Round Suit " + std::string(SuitName(ledSuit)));
+    Utility::ConditionalDebugLog(
+        TURN_INFO, [ledSuit] { return "Round Suit " + std::string(SuitName(ledSuit)); });
     int winner = 0;
     int bestRank = 0;
     for (int position = 0; position < static_cast<int>(cardsInPlayingOrder.size()); ++position) {
@@ -52,8 +54,9 @@ void TrickTurn::OnDecisionMade(const BasePlayer& player) {
         return;
     }
     BreakHeartsIfFirstHeart(player, *card);
-    Utility::ConditionalDebugLog(
-        TURN_INFO, "Player '" + player.Name() + "' made a choice in Trick: " + card->ToString());
+    Utility::ConditionalDebugLog(TURN_INFO, [&player, card] {
+        return "Player '" + player.Name() + "' made a choice in Trick: " + card->ToString();
+    });
     _roundDescription.AddPlayedCard(card, &player);
     ContinueTrick();
 }
@@ -65,8 +68,10 @@ void TrickTurn::BreakHeartsIfFirstHeart(const BasePlayer& player, const Card& ca
     if (HapticsManager* haptics = HapticsManager::Instance())
         haptics->ImpactVibration();
     EventSystemHandler::Instance().DispatchEvent(EventsIDs::ON_HEART_BROKEN, this);
-    Utility::ConditionalDebugLog(TURN_INFO, "------------------- Player '" + player.Name() +
-                                                "' Broke hearts -------------------");
+    Utility::ConditionalDebugLog(TURN_INFO, [&player] {
+        return "------------------- Player '" + player.Name() +
+               "' Broke hearts -------------------";
+    });
 }
 
 void TrickTurn::ContinueTrick() {
@@ -78,20 +83,18 @@ void TrickTurn::ContinueTrick() {
     }
     ++_currentPlayerIndex;
     BasePlayer* next = _players[_currentPlayerIndex];
-    Utility::ConditionalDebugLog(TURN_INFO, "------------------- Continue playing: next player " +
-                                                next->Name() + "-------------------");
+    Utility::ConditionalDebugLog(TURN_INFO, [next] {
+        return "------------------- Continue playing: next player " + next->Name() +
+               "-------------------";
+    });
     next->RequestTrickCard(_roundDescription);
 }
 
-CardList TrickTurn::CardsInPlayingOrder() const {
-    CardList cards;
-    for (const auto& [player, card] : _roundDescription.CardsPlayedInTrick)
-        cards.push_back(card);
-    return cards;
-}
-
 void TrickTurn::ResolveTrick() {
-    _winnerIndex = TrickWinnerPosition(CardsInPlayingOrder());
+    _trick.reserve(_players.size());
+    for (const auto& [player, card] : _roundDescription.CardsPlayedInTrick)
+        _trick.push_back(card);
+    _winnerIndex = TrickWinnerPosition(_trick);
 
     TrickWinnerInfo info;
     info.TrickWinner = _players[_winnerIndex];
@@ -106,23 +109,22 @@ void TrickTurn::OnWinnerHighlighted(int winnerIndex) {
     WarnIfOtherWinner(winnerIndex);
     _roundDescription.IsFirstTrick = false;
     BasePlayer* winner = _players[_winnerIndex];
-    const CardList trick = CardsInPlayingOrder();
-
-    std::string trickText;
-    for (const Card* card : trick)
-        trickText += (trickText.empty() ? "" : ", ") + card->ToString();
-    Utility::ConditionalDebugLog(TURN_INFO, "Player '" + winner->Name() + "' won with " +
-                                                trick[_winnerIndex]->ToString() +
-                                                " getting all cards in Trick: " + trickText);
+    Utility::ConditionalDebugLog(TURN_INFO, [this, winner] {
+        std::string trickText;
+        for (const Card* card : _trick)
+            trickText += (trickText.empty() ? "" : ", ") + card->ToString();
+        return "Player '" + winner->Name() + "' won with " + _trick[_winnerIndex]->ToString() +
+               " getting all cards in Trick: " + trickText;
+    });
 
     CardTrickResult result;
     result.Winner = winner;
     result.LeadPlayerIndex = _winnerIndex;
     for (std::size_t position = 0; position < _players.size(); ++position) {
-        _players[position]->RemoveCards({trick[position]});
-        result.CardsPlayed.Set(_players[position], trick[position]);
+        _players[position]->RemoveCards(std::span(&_trick[position], 1));
+        result.CardsPlayed.Set(_players[position], _trick[position]);
     }
-    winner->ReceiveCardsForDiscardPile(trick);
+    winner->ReceiveCardsForDiscardPile(_trick);
 
     result.TweenCallback = OnceFromTable("the discard pile callback",
                                          [this](int index) { OnCardsInDiscardPile(index); });

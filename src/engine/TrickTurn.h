@@ -23,8 +23,6 @@ protected:
 private:
     void BreakHeartsIfFirstHeart(const BasePlayer& player, const Card& card);
     void ContinueTrick();
-    // The cards recorded in this trick, in playing order (the list's order).
-    CardList CardsInPlayingOrder() const;
     void ResolveTrick();
     // The table has shown the winner: the cards go to the winner's pile.
     void OnWinnerHighlighted(int winnerIndex);
@@ -34,6 +32,7 @@ private:
     void WarnIfOtherWinner(int tableWinnerIndex) const;
 
     int _currentPlayerIndex = 0;
-    // Known once every player has put in a card.
+    // Both known once every player has put in a card; the cards in playing order.
     int _winnerIndex = -1;
+    CardList _trick;
 };

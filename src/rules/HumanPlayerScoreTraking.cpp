@@ -75,15 +75,16 @@ void HumanPlayerScoreTraking::SetPlayerRoundRank(int rank) {
     PlayerScoreTracking::SetPlayerRoundRank(rank);
     CurrentRoundTracker().UpdateRoundTracker(RoundTracker::RANK, rank);
     const int score = Rules().ScoreByPlace(_currentRound, rank);
-    Utility::ConditionalDebugLog(SCORE_TRACKING_INFO,
-                                 "PointsBefore rank calculation " + std::to_string(CurrentScore()) +
-                                     ", pointsAddedForPlace " + std::to_string(score));
+    Utility::ConditionalDebugLog(SCORE_TRACKING_INFO, [this, score] {
+        return "PointsBefore rank calculation " + std::to_string(CurrentScore()) +
+               ", pointsAddedForPlace " + std::to_string(score);
+    });
     if (ScoreController* scoreController = _scoreController.Get())
         scoreController->ScoreForPlace(rank, score);
-    Utility::ConditionalDebugLog(
-        SCORE_TRACKING_INFO, "Final points " + std::to_string(CurrentScore()) + " and position " +
-                                 std::to_string(rank + 1) + " of " +
-                                 std::to_string(Rules().players_Amount()));
+    Utility::ConditionalDebugLog(SCORE_TRACKING_INFO, [this, rank] {
+        return "Final points " + std::to_string(CurrentScore()) + " and position " +
+               std::to_string(rank + 1) + " of " + std::to_string(Rules().players_Amount());
+    });
 }
 
 void HumanPlayerScoreTraking::OnNewRound(const void* sender, const IEventInfo* eventInfo) {

@@ -72,9 +72,9 @@ void PlayerScoreTracking::OnCardsReceived(const CardList& cards) {
         _rulesController.CurrentDeckConfiguration().PointsRequiredForShootTheMoon();
     if (_shootingToTheMoonCounter > 0 && _shootingToTheMoonCounter == required)
         ShotToTheMoon();
-    Utility::ConditionalDebugLog(
-        SHOOTING_TO_THE_MOON_INFO,
-        "---------Shooting to the moon counter " + std::to_string(_shootingToTheMoonCounter));
+    Utility::ConditionalDebugLog(SHOOTING_TO_THE_MOON_INFO, [this] {
+        return "---------Shooting to the moon counter " + std::to_string(_shootingToTheMoonCounter);
+    });
 }
 
 void PlayerScoreTracking::CalculateHearts() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "rules/MatchParameterParsers.h"
 #include "sdk/ITournamentService.h"
@@ -34,8 +35,10 @@ public:
             return std::nullopt;
         auto value = parse(std::string_view(*text));
         if (!value)
-            Error("Could not parse gameParams[" + std::string(key) + "] into type " +
-                  std::string(typeName));
+            Error([key, typeName] {
+                return "Could not parse gameParams[" + std::string(key) + "] into type " +
+                       std::string(typeName);
+            });
         return value;
     }
 
@@ -46,9 +49,14 @@ public:
             field = *value;
     }
 
-    void Log(const std::string& message) const { Utility::ConditionalDebugLog(_debug, message); }
-    void Error(const std::string& message) const {
-        Utility::ConditionalDebugError(_debug, message);
+    // `message` is a text, or a callable returning it that runs only while logging is on.
+    template <class Message>
+    void Log(Message&& message) const {
+        Utility::ConditionalDebugLog(_debug, std::forward<Message>(message));
+    }
+    template <class Message>
+    void Error(Message&& message) const {
+        Utility::ConditionalDebugError(_debug, std::forward<Message>(message));
     }
 
 private:
@@ -57,12 +65,12 @@ private:
         const std::string name(key);
         const auto found = _gameParams.find(name);
         if (found == _gameParams.end()) {
-            Error("gameParams[" + name + "] was not found!");
+            Error([&name] { return "gameParams[" + name + "] was not found!"; });
             return nullptr;
         }
-        Log("Found gameParams[" + name + "]: '" + found->second + "'");
+        Log([&name, &found] { return "Found gameParams[" + name + "]: '" + found->second + "'"; });
         if (found->second.empty()) {
-            Error("gameParams[" + name + "] is empty");
+            Error([&name] { return "gameParams[" + name + "] is empty"; });
             return nullptr;
         }
         return &found->second;
@@ -86,8 +94,10 @@ void ReadDeckDifficulty(const MatchRules& gameParams, const GameParamsReader& re
         return;
     }
     parameters.tournamentDeckDifficultyLevel = *level;
-    reader.Log("member for TOURNAMENT_DECK_DIFFICULTY_KEY parsed : " +
-               std::string(ShuffleDifficultyName(*level)));
+    reader.Log([&level] {
+        return "member for TOURNAMENT_DECK_DIFFICULTY_KEY parsed : " +
+               std::string(ShuffleDifficultyName(*level));
+    });
 }
 
 void ReadRoundScoreByPlace(const GameParamsReader& reader, const Utility::ConditionalDebug& debug,
@@ -105,9 +115,11 @@ void ReadRoundScoreByPlace(const GameParamsReader& reader, const Utility::Condit
     parameters.roundScoreByPlace = *parsed;
     for (std::size_t round = 0; round < parsed->size(); ++round) {
         for (std::size_t place = 0; place < (*parsed)[round].size(); ++place) {
-            reader.Log("member for SCORE_ROUNDS_RANK_BONUS parsed : Round " +
+            reader.Log([&parsed, round, place] {
+                return "member for SCORE_ROUNDS_RANK_BONUS parsed : Round " +
                        std::to_string(round + 1) + " : rank" + std::to_string(place + 1) +
-                       " bonus " + std::to_string((*parsed)[round][place]));
+                       " bonus " + std::to_string((*parsed)[round][place]);
+            });
         }
     }
 }
@@ -117,20 +129,25 @@ void ReadDifficultyBounds(const GameParamsReader& reader, MatchParameters& param
                                        MatchParameterParsers::ParseRange)) {
         parameters.min_difficulty = range->first;
         parameters.max_difficulty = range->second;
-        reader.Log("[AI] Could parse range to " + std::to_string(range->first) + " to " +
-                   std::to_string(range->second));
+        reader.Log([&range] {
+            return "[AI] Could parse range to " + std::to_string(range->first) + " to " +
+                   std::to_string(range->second);
+        });
         return;
     }
     reader.Log("[AI] Could not parse range");
     if (const auto level = reader.Read(RulesController::SKILLZ_DYNAMIC_DIFFICULTY, kIntegerType,
                                        MatchParameterParsers::ParseInt)) {
         parameters.min_difficulty = parameters.max_difficulty = *level;
-        reader.Log("[AI] Using _dynamicDifficultyLevel " + std::to_string(*level));
+        reader.Log(
+            [&level] { return "[AI] Using _dynamicDifficultyLevel " + std::to_string(*level); });
         return;
     }
     parameters.min_difficulty = parameters.max_difficulty =
         RulesController::DEFAULT_DIFFICULTY_BOUND;
-    reader.Log("[AI] Using default " + std::to_string(RulesController::DEFAULT_DIFFICULTY_BOUND));
+    reader.Log([] {
+        return "[AI] Using default " + std::to_string(RulesController::DEFAULT_DIFFICULTY_BOUND);
+    });
 }
 
 }  // namespace

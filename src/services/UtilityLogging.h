@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <string>
 #include <string_view>
 
@@ -25,10 +26,23 @@ bool IsDebugLogOn(const ConditionalDebug& record);
 void ConditionalDebugLog(const ConditionalDebug& record, std::string_view message);
 void ConditionalDebugLog(bool condition, std::string_view message);
 void ConditionalDebugLog(bool condition, const char* system, std::string_view message);
+// Calls `makeMessage` for the line's text only when the line is written, so a
+// disabled line costs no text building.
+template <std::invocable MakeMessage>
+void ConditionalDebugLog(const ConditionalDebug& record, MakeMessage&& makeMessage) {
+    if (IsDebugLogOn(record))
+        ConditionalDebugLog(record, std::string_view(makeMessage()));
+}
 
 void ConditionalDebugError(const ConditionalDebug& record, std::string_view message);
 void ConditionalDebugError(bool condition, std::string_view message);
 void ConditionalDebugError(bool condition, const char* system, std::string_view message);
+// The lazy form of ConditionalDebugError(record, message), as for ConditionalDebugLog.
+template <std::invocable MakeMessage>
+void ConditionalDebugError(const ConditionalDebug& record, MakeMessage&& makeMessage) {
+    if (IsDebugLogOn(record))
+        ConditionalDebugError(record, std::string_view(makeMessage()));
+}
 
 void DebugWarning(std::string_view message);
 void DebugWarning(std::string_view system, std::string_view message);

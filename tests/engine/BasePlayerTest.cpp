@@ -139,7 +139,7 @@ TEST_F(BasePlayerTest, TheWholeHandComesBackAsTheHandItselfAndAFilteredListAsIts
     round.CurrentSuit = Suit::Diamonds;
     const PlayableCards diamonds = player.GetPlayableCardsForTrick(round);
 
-    player.RemoveCards({player.Cards().front()});
+    player.RemoveCards(CardList{player.Cards().front()});
 
     EXPECT_TRUE(voidInClubs.IsWholeHand());
     EXPECT_EQ(&voidInClubs.List(), &player.Cards());
@@ -215,7 +215,7 @@ TEST_F(BasePlayerTest, RemovesCardsByIdentityNotByValue) {
     player.ReceiveCards(twins);
     player.ReceiveCards(Cards(store, "QS"));
 
-    player.RemoveCards({twins[1]});
+    player.RemoveCards(CardList{twins[1]});
 
     ASSERT_EQ(player.Cards().size(), 2u);
     EXPECT_EQ(player.Cards()[0], twins[0]);

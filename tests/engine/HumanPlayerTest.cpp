@@ -92,7 +92,7 @@ TEST_F(HumanPlayerTest, SelectableWholeHandIsTheHandItself) {
     round.CurrentSuit = Suit::Clubs;
 
     human->RequestTrickCard(round);
-    human->RemoveCards({human->Cards().front()});
+    human->RemoveCards(CardList{human->Cards().front()});
 
     EXPECT_EQ(&human->SelectableCards(), &human->Cards());
     EXPECT_EQ(Notation(human->SelectableCards()), "5D");

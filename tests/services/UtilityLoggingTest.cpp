@@ -68,3 +68,36 @@ TEST_F(UtilityLogging, WarningsIgnoreTheGlobalSwitch) {
     EXPECT_EQ(capture.Texts(LogLevel::Warning),
               (std::vector<std::string>{"plain", "Sys :: named", "written"}));
 }
+
+TEST_F(UtilityLogging, ALazyMessageIsBuiltOnlyWhenItsLineIsWritten) {
+    struct Case {
+        bool allowLogs;
+        const Utility::ConditionalDebug& record;
+        bool written;
+    };
+    const Case cases[] = {
+        {false, kEnabled, false},
+        {true, kDisabled, false},
+        {true, kEnabled, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "allow=" << c.allowLogs << " enabled=" << c.record.enableDebug);
+        capture.Clear();
+        GlobalSettings::ALLOW_DEBUG_LOGS = c.allowLogs;
+        int built = 0;
+        const auto makeLine = [&built] {
+            ++built;
+            return std::string("lazy ") + "line";
+        };
+        Utility::ConditionalDebugLog(c.record, makeLine);
+        Utility::ConditionalDebugError(c.record, makeLine);
+        EXPECT_EQ(built, c.written ? 2 : 0);
+        EXPECT_EQ(capture.Texts(LogLevel::Info),
+                  c.written ? std::vector<std::string>{"VANTOR :: Tester :: lazy line"}
+                            : std::vector<std::string>{});
+        EXPECT_EQ(capture.Texts(LogLevel::Error),
+                  c.written ? std::vector<std::string>{"VANTOR :: Tester :: lazy line"}
+                            : std::vector<std::string>{});
+    }
+}

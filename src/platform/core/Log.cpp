@@ -6,7 +6,8 @@ namespace platform {
 
 namespace {
 LogCapture* g_activeCapture = nullptr;
-}
+LogLevel g_minimumLevel = LogLevel::Info;
+}  // namespace
 
 const char* Log::LevelName(LogLevel level) {
     switch (level) {
@@ -20,11 +21,21 @@ const char* Log::LevelName(LogLevel level) {
     return "?";
 }
 
+void Log::SetMinimumLevel(LogLevel level) {
+    g_minimumLevel = level;
+}
+
+bool Log::IsEnabled(LogLevel level) {
+    return g_activeCapture != nullptr || level >= g_minimumLevel;
+}
+
 void Log::Write(LogLevel level, std::string_view text) {
     if (g_activeCapture != nullptr) {
         g_activeCapture->_lines.push_back({level, std::string(text)});
         return;
     }
+    if (level < g_minimumLevel)
+        return;
     std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()),
                  text.data());
 }

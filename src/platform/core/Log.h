@@ -13,10 +13,15 @@ struct LogLine {
     std::string text;
 };
 
-// The platform log: every line goes to standard error with its level, unless a
-// LogCapture is alive, in which case the innermost capture keeps it instead.
+// The platform log: every line at or above the minimum level goes to standard error
+// with its level, unless a LogCapture is alive, in which case the innermost capture
+// keeps it instead, whatever its level (tests assert every line).
 namespace Log {
 void Write(LogLevel level, std::string_view text);
+// Lines below `level` are dropped while no capture runs; Info (the default) keeps all.
+void SetMinimumLevel(LogLevel level);
+// Whether a line of `level` would be kept now: hot paths test it before building one.
+bool IsEnabled(LogLevel level);
 inline void Info(std::string_view text) {
     Write(LogLevel::Info, text);
 }

@@ -23,7 +23,10 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold) {
     const auto key = std::make_pair(pixelSize, bold);
     if (const auto found = _fonts.find(key); found != _fonts.end())
         return found->second;
-    const std::string path = FontFinder::DejaVuSans(bold);
+    std::optional<std::string>& file = _fontFiles[bold ? 1 : 0];
+    if (!file)
+        file = FontFinder::DejaVuSans(bold);
+    const std::string& path = *file;
     TTF_Font* font = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), pixelSize);
     if (font == nullptr && !_reportedMissingFont) {
         _reportedMissingFont = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -53,6 +54,8 @@ private:
 
     SDL_Renderer* _renderer;
     std::map<std::pair<int, bool>, TTF_Font*> _fonts;
+    // The regular and bold font files, found on first use.
+    std::optional<std::string> _fontFiles[2];
     std::map<TextKey, Entry, std::less<>> _texts;
     long _frame = 0;
     bool _reportedMissingFont = false;

@@ -83,6 +83,14 @@ std::optional<Placement> RectanglePlacement(const std::array<Vector2, 4>& corner
                      mirrored};
 }
 
+// The centres of a rounded rectangle's corner arcs: top-right, then clockwise.
+std::array<Vector2, 4> CornerCentres(Vector2 topLeft, Vector2 size, float radius) {
+    return {{{topLeft.x + size.x - radius, topLeft.y + radius},
+             {topLeft.x + size.x - radius, topLeft.y + size.y - radius},
+             {topLeft.x + radius, topLeft.y + size.y - radius},
+             {topLeft.x + radius, topLeft.y + radius}}};
+}
+
 // The box of four points that form an upright rectangle.
 std::optional<std::pair<Vector2, Vector2>> AxisAlignedBox(std::span<const Vector2> points) {
     if (points.size() != 4)
@@ -153,28 +161,43 @@ int Painter::ArcSegments(float radius) const {
     return std::clamp(static_cast<int>(radius * _pixelsPerUnit / 2.0f), 2, 24);
 }
 
-void Painter::RoundedOutline(Vector2 topLeft, Vector2 size, float radius, int segments,
-                             std::vector<Vector2>& points) const {
-    radius = std::clamp(radius, 0.0f, std::min(size.x, size.y) / 2.0f);
-    const Vector2 centres[] = {{topLeft.x + size.x - radius, topLeft.y + radius},
-                               {topLeft.x + size.x - radius, topLeft.y + size.y - radius},
-                               {topLeft.x + radius, topLeft.y + size.y - radius},
-                               {topLeft.x + radius, topLeft.y + radius}};
-    points.clear();
-    // Clockwise on screen from the top-right corner's top end (y grows downwards).
-    for (int corner = 0; corner < 4; ++corner) {
-        for (int step = 0; step <= segments; ++step) {
-            const double angle = std::numbers::pi / 2.0 * (corner - 1 + double(step) / segments);
-            points.push_back({centres[corner].x + radius * static_cast<float>(std::cos(angle)),
-                              centres[corner].y + radius * static_cast<float>(std::sin(angle))});
-        }
+void Painter::AppendArc(Vector2 centre, float radius, int corner, int segments,
+                        std::vector<Vector2>& points) {
+    for (int step = 0; step <= segments; ++step) {
+        const double angle = std::numbers::pi / 2.0 * (corner - 1 + double(step) / segments);
+        points.push_back({centre.x + radius * static_cast<float>(std::cos(angle)),
+                          centre.y + radius * static_cast<float>(std::sin(angle))});
     }
 }
 
+void Painter::RoundedOutline(Vector2 topLeft, Vector2 size, float radius, int segments,
+                             std::vector<Vector2>& points) const {
+    radius = std::clamp(radius, 0.0f, std::min(size.x, size.y) / 2.0f);
+    const std::array<Vector2, 4> centres = CornerCentres(topLeft, size, radius);
+    points.clear();
+    // Clockwise on screen from the top-right corner's top end (y grows downwards).
+    for (int corner = 0; corner < 4; ++corner)
+        AppendArc(centres[corner], radius, corner, segments, points);
+}
+
 void Painter::FillRoundedRect(Vector2 topLeft, Vector2 size, float radius, Color color) {
-    std::vector<Vector2> points;
-    RoundedOutline(topLeft, size, radius, ArcSegments(radius), points);
-    FillPolygon(points, color);
+    radius = std::clamp(radius, 0.0f, std::min(size.x, size.y) / 2.0f);
+    // Three rectangles that do not overlap, and the four corners as quarter discs: the
+    // rectangles are far faster to fill in software than one large polygon.
+    FillRect({topLeft.x + radius, topLeft.y}, {size.x - 2.0f * radius, size.y}, color);
+    FillRect({topLeft.x, topLeft.y + radius}, {radius, size.y - 2.0f * radius}, color);
+    FillRect({topLeft.x + size.x - radius, topLeft.y + radius}, {radius, size.y - 2.0f * radius},
+             color);
+    if (radius <= 0.0f)
+        return;
+    const int segments = ArcSegments(radius);
+    const std::array<Vector2, 4> centres = CornerCentres(topLeft, size, radius);
+    std::vector<Vector2> quarter;
+    for (int corner = 0; corner < 4; ++corner) {
+        quarter.assign(1, centres[corner]);
+        AppendArc(centres[corner], radius, corner, segments, quarter);
+        FillPolygon(quarter, color);
+    }
 }
 
 void Painter::StrokeRoundedRect(Vector2 topLeft, Vector2 size, float radius, float thickness,

@@ -68,6 +68,9 @@ private:
     void FillTriangles(std::span<const Vector2> points, std::span<const int> indices, Color color);
     // Pixel radius to a number of segments for a quarter circle.
     int ArcSegments(float radius) const;
+    // The quarter circle of one corner (0 top-right, then clockwise), `segments` steps.
+    static void AppendArc(Vector2 centre, float radius, int corner, int segments,
+                          std::vector<Vector2>& points);
     void RoundedOutline(Vector2 topLeft, Vector2 size, float radius, int segments,
                         std::vector<Vector2>& points) const;
 

@@ -113,6 +113,8 @@ SimArguments SimArguments::Parse(const std::vector<std::string_view>& args) {
             parsed.summary = true;
         } else if (option == "--pretty") {
             parsed.pretty = true;
+        } else if (option == "--verbose") {
+            parsed.verbose = true;
         } else {
             Fail("unknown option '" + std::string(option) + "' (see --help)");
         }
@@ -126,24 +128,24 @@ SimArguments SimArguments::Parse(const std::vector<std::string_view>& args) {
 }
 
 const char* SimArguments::Usage() {
-    return "usage: hearts-sim [--seed N] [--matches K] [--param KEY=VALUE]... [--params "
-           "FILE.json]\n"
-           "                  [--random-values FILE] [--human bot|random|first|replay:FILE]\n"
-           "                  [--elapsed SECONDS] [--trace] [--report FILE] [--summary] "
-           "[--pretty]\n"
-           "  --seed N             the first match's seed (default 1); match i uses N + i\n"
-           "  --matches K          how many matches to play (default 1)\n"
-           "  --param KEY=VALUE    a match parameter as the tournament sends it; overrides "
-           "--params\n"
-           "  --params FILE.json   match parameters: one JSON object of text values\n"
-           "  --random-values FILE the tournament generator's values, one per line in [0, 1);\n"
-           "                       every match starts again at the file's first value\n"
-           "  --human POLICY       the human's seat: bot (default), random, first, or replay:FILE\n"
-           "                       (the human's decisions from a traced report)\n"
-           "  --elapsed SECONDS    play time used when the match ends (default 0)\n"
-           "  --trace              add the deals, passes and tricks to each hand\n"
-           "  --report FILE        write the match lines into FILE instead of standard output\n"
-           "  --summary            one summary line after the matches (alone: no match lines)\n"
-           "  --pretty             each match as readable text instead of its report line\n"
-           "exit status: 0 done, 2 bad input, 3 random values ran out, 4 illegal replay decision";
+    return R"(usage: hearts-sim [--seed N] [--matches K] [--param KEY=VALUE]... [--params FILE.json]
+                  [--random-values FILE] [--human bot|random|first|replay:FILE]
+                  [--elapsed SECONDS] [--trace] [--report FILE] [--summary] [--pretty]
+                  [--verbose]
+  --seed N             the first match's seed (default 1); match i uses N + i
+  --matches K          how many matches to play (default 1)
+  --param KEY=VALUE    a match parameter as the tournament sends it; overrides --params
+  --params FILE.json   match parameters: one JSON object of text values
+  --random-values FILE the tournament generator's values, one per line in [0, 1);
+                       every match starts again at the file's first value
+  --human POLICY       the human's seat: bot (default), random, first, or replay:FILE
+                       (the human's decisions from a traced report)
+  --elapsed SECONDS    play time used when the match ends (default 0)
+  --trace              add the deals, passes and tricks to each hand
+  --report FILE        write the match lines into FILE instead of standard output
+  --summary            one summary line after the matches (alone: no match lines)
+  --pretty             each match as readable text instead of its report line
+  --verbose            the engine's information lines too (standard error)
+exit status: 0 done, 1 a match failed, 2 bad input, 3 random values ran out,
+             4 illegal replay decision)";
 }

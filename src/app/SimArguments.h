@@ -34,6 +34,8 @@ struct SimArguments {
     bool summary = false;
     // Matches as readable text instead of report lines.
     bool pretty = false;
+    // The engine's information lines on standard error; warnings and errors always.
+    bool verbose = false;
     bool showHelp = false;
 
     // The arguments after the program name; throws SimInputError naming the bad one.

@@ -8,6 +8,7 @@
 #include "app/SimArguments.h"
 #include "app/SimInputError.h"
 #include "app/SimRunner.h"
+#include "platform/core/Log.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
@@ -18,6 +19,9 @@ int main(int argc, char** argv) {
             std::cout << SimArguments::Usage() << '\n';
             return 0;
         }
+        // A simulation run prints its matches; the engine's chatter only when asked.
+        if (!arguments.verbose)
+            platform::Log::SetMinimumLevel(platform::LogLevel::Warning);
         runner.emplace(std::move(arguments));
     } catch (const SimInputError& problem) {
         std::cerr << "hearts-sim: " << problem.what() << '\n';

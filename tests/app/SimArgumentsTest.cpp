@@ -21,23 +21,20 @@ TEST(SimArguments, DefaultsPlayOneBotMatchOfSeedOne) {
     EXPECT_EQ(parsed.matches, 1);
     EXPECT_EQ(parsed.human, SimHuman::Bot);
     EXPECT_EQ(parsed.elapsedSeconds, 0.0);
-    EXPECT_FALSE(parsed.trace || parsed.summary || parsed.pretty || parsed.showHelp);
+    EXPECT_FALSE(parsed.trace || parsed.summary || parsed.pretty || parsed.verbose ||
+                 parsed.showHelp);
     EXPECT_FALSE(parsed.reportFile || parsed.paramsFile || parsed.randomValuesFile);
 }
 
 TEST(SimArguments, ReadsEveryOption) {
-    const SimArguments parsed = Parse({"--seed",          "4294967290",
-                                       "--matches",       "6",
-                                       "--param",         "player_amount=3",
-                                       "--params",        "p.json",
-                                       "--param",         "rounds_rank_bonus_score=round1:1>2",
-                                       "--param",         "empty=",
-                                       "--random-values", "v.txt",
-                                       "--human",         "replay:r.jsonl",
-                                       "--elapsed",       "12.5",
-                                       "--trace",         "--report",
-                                       "out.jsonl",       "--summary",
-                                       "--pretty"});
+    // clang-format off
+    const SimArguments parsed = Parse({
+        "--seed", "4294967290", "--matches", "6", "--param", "player_amount=3",
+        "--params", "p.json", "--param", "rounds_rank_bonus_score=round1:1>2",
+        "--param", "empty=", "--random-values", "v.txt", "--human", "replay:r.jsonl",
+        "--elapsed", "12.5", "--trace", "--report", "out.jsonl", "--summary", "--pretty",
+        "--verbose"});
+    // clang-format on
     EXPECT_EQ(parsed.seed, 4294967290u);
     EXPECT_EQ(parsed.matches, 6);
     using Param = std::pair<std::string, std::string>;
@@ -49,7 +46,7 @@ TEST(SimArguments, ReadsEveryOption) {
     EXPECT_EQ(parsed.human, SimHuman::Replay);
     EXPECT_EQ(parsed.replayFile, "r.jsonl");
     EXPECT_EQ(parsed.elapsedSeconds, 12.5);
-    EXPECT_TRUE(parsed.trace && parsed.summary && parsed.pretty);
+    EXPECT_TRUE(parsed.trace && parsed.summary && parsed.pretty && parsed.verbose);
     EXPECT_EQ(parsed.reportFile, "out.jsonl");
 }
 

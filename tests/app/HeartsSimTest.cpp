@@ -90,6 +90,20 @@ TEST(HeartsSim, SameArgumentsGiveTheSameBytes) {
     EXPECT_NE(RunSim("--seed 12 --matches 3 --trace --human random").out, first.out);
 }
 
+// A server checks one match on its own: nothing of the matches before it may leak in.
+TEST(HeartsSim, AMatchDoesNotDependOnTheMatchesBeforeIt) {
+    for (const char* human : {"bot", "random"}) {
+        SCOPED_TRACE(human);
+        const RunResult series =
+            RunSim(std::string("--seed 20 --matches 4 --trace --human ") + human);
+        const RunResult alone = RunSim(std::string("--seed 23 --trace --human ") + human);
+        ASSERT_EQ(series.exitCode, 0) << series.err;
+        const std::vector<std::string> lines = Lines(series.out);
+        ASSERT_EQ(lines.size(), 4u);
+        EXPECT_EQ(lines.back() + "\n", alone.out);
+    }
+}
+
 // A traced report replayed gives the same deals, plays and scores; with the random
 // human every decision of the replay differs from what the bot would do.
 TEST(HeartsSim, ReplayOfATracedReportReproducesItByteForByte) {

@@ -25,11 +25,16 @@ BehaviourTreePlayer::BehaviourTreePlayer(const RulesController& rulesController,
       _handicap(rulesController.min_difficulty(), rulesController.max_difficulty(),
                 TrickCardsOfMatch(rulesController),
                 static_cast<float>(rulesController.max_bot_error_rate())) {
-    _brain.Values().SetPlayer(*this);
+    _brain->Values().SetPlayer(*this);
+}
+
+BehaviourTreePlayer::~BehaviourTreePlayer() {
+    if (HeartsAIBrain* brain = _brain.Get())
+        brain->CancelRequestOf(*this);
 }
 
 void BehaviourTreePlayer::RequestThreeCards() {
-    _brain.ResolvePass(Cards(), [this](const CardList& cards) { Reply(cards); });
+    _brain->ResolvePass(Cards(), [this](const CardList& selection) { Reply(selection); });
 }
 
 void BehaviourTreePlayer::HandleTrickCards(const CardList& cards,
@@ -42,7 +47,8 @@ void BehaviourTreePlayer::HandleTrickCards(const CardList& cards,
         Reply(CardList{first});
         return;
     }
-    _brain.ResolveTrick(cards, roundDescription, [this](const CardList& cards) { Reply(cards); });
+    _brain->ResolveTrick(cards, roundDescription,
+                         [this](const CardList& selection) { Reply(selection); });
 }
 
 void BehaviourTreePlayer::Reply(const CardList& cards) {

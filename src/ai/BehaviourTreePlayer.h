@@ -6,6 +6,7 @@
 #include "cards/CardList.h"
 #include "engine/BasePlayer.h"
 #include "engine/events/TrickTurnInfo.h"
+#include "platform/core/ObjectRef.h"
 
 class HeartsAIBrain;
 
@@ -18,6 +19,8 @@ public:
     // difficulty range and maximum error rate. `brain` must outlive the player.
     BehaviourTreePlayer(const RulesController& rulesController, HeartsAIBrain& brain,
                         std::string name);
+    // A request still with the brain is dropped, so no answer reaches a destroyed player.
+    ~BehaviourTreePlayer() override;
 
     void RequestThreeCards() override;
     void HandleTrickCards(const CardList& cards, const RoundDescription& roundDescription) override;
@@ -27,7 +30,8 @@ public:
 private:
     void Reply(const CardList& cards);
 
-    HeartsAIBrain& _brain;
+    // The brain lives with the table scene, which may go first.
+    platform::ObjectRef<HeartsAIBrain> _brain;
     AIHandicap _handicap;
     // The record every answer goes out in, reused so that answering allocates nothing.
     TrickTurnInfo _answer;

@@ -45,6 +45,14 @@ void HeartsAIBrain::Resolve(const CardList& cards, const RoundDescription* round
     _BehaviourTree->RunTree([this](bool success) { OnComplete(success); });
 }
 
+void HeartsAIBrain::CancelRequestOf(const BasePlayer& player) {
+    if (!_values.IsMe(&player))
+        return;
+    _callback = nullptr;
+    if (_BehaviourTree != nullptr)
+        _BehaviourTree->CancelRuns();
+}
+
 void HeartsAIBrain::OnComplete(bool res) {
     _values.CalculateDecision();
     if (!res)

@@ -7,6 +7,7 @@
 #include "platform/core/Component.h"
 #include "services/UtilityLogging.h"
 
+class BasePlayer;
 class RoundDescription;
 
 namespace platform::bt {
@@ -35,6 +36,10 @@ public:
     // the first of them, with an error logged, when the tree decided none of them.
     void ResolveTrick(const CardList& cardsAvaliableToPlay,
                       const RoundDescription& roundDescription, HeartsAIResponse callback);
+
+    // `player` is going away: when these values play for it, its request is dropped
+    // unanswered and the tree does not run for it.
+    void CancelRequestOf(const BasePlayer& player);
 
     HeartsAIValues& Values() { return _values; }
     const HeartsAIValues& Values() const { return _values; }

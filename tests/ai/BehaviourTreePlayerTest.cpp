@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,13 +28,13 @@ protected:
     BehaviourTreePlayer& MakeBot(const MatchRules& parameters) {
         const RulesController& rules = MakeRules(parameters);
         brain = &CreateHeartsAIBrain(Seat("Seat1"), BotTreeForSeat(0));
-        bot.emplace(rules, *brain, "Bot1");
+        bot = std::make_unique<BehaviourTreePlayer>(rules, *brain, "Bot1");
         return *bot;
     }
 
     // A hand in which the bot follows a club lead.
     const RoundDescription& ClubTrick(const std::string& clubLead) {
-        players = {&*bot};
+        players = {bot.get()};
         round.emplace(players, 1, Suit::Clubs, Rank::Two);
         round->AddPlayedCard(Cards(store, clubLead).front(), nullptr);
         return *round;
@@ -50,7 +51,7 @@ protected:
 
     CardStore store;
     HeartsAIBrain* brain = nullptr;
-    std::optional<BehaviourTreePlayer> bot;
+    std::unique_ptr<BehaviourTreePlayer> bot;
 };
 
 TEST_F(BehaviourTreePlayerTest, APlannedMistakePlaysTheFirstCardAtOnce) {
@@ -96,6 +97,20 @@ TEST_F(BehaviourTreePlayerTest, APassIsNeverAMistakeAndReportsTheDecision) {
     ASSERT_EQ(player.SelectedCards().size(), 3u);
     EXPECT_TRUE(player.SelectedCards().front()->IsQueenOfSpades()) << "an unguarded queen goes";
     EXPECT_EQ(player.Handicap().Mistakes().size(), 39u) << "consulted for trick cards only";
+}
+
+// Otherwise the tree reads, and the answer writes, the destroyed player: the sanitizer
+// build reports it.
+TEST_F(BehaviourTreePlayerTest, APlayerGoneBeforeItsAnswerIsNeverAnswered) {
+    BehaviourTreePlayer& player = MakeBot(NeverWrong());
+    player.HandleTrickCards(Cards(store, "KC 2C"), ClubTrick("9C"));
+
+    bot.reset();
+    app.Tick(0.0f);
+    app.Tick(0.0f);
+
+    EXPECT_EQ(cardsAnnounced, 0);
+    EXPECT_TRUE(log.Texts(platform::LogLevel::Error).empty());
 }
 
 TEST_F(BehaviourTreePlayerTest, TellsTheBrainWhoItPlaysFor) {

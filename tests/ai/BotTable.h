@@ -118,6 +118,8 @@ protected:
     // Plays in a trick that were not among the player's legal cards, as "Bot1 ♠ Queen".
     std::vector<std::string> illegalPlays;
     int tricksPlayed = 0;
+    // Every card a player has announced ("ReceiveCards").
+    int cardsAnnounced = 0;
 
     platform::LogCapture log;
     MatchRulesTestService service;
@@ -171,6 +173,7 @@ private:
     }
 
     void OnCardPlayed(const void*, const IEventInfo* info) {
+        ++cardsAnnounced;
         const auto& play = dynamic_cast<const CardTrickPlay&>(*info);
         if (!round)
             return;

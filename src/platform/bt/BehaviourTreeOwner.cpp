@@ -1,5 +1,6 @@
 #include "platform/bt/BehaviourTreeOwner.h"
 
+#include <cstddef>
 #include <utility>
 
 #include "platform/core/Log.h"
@@ -16,6 +17,13 @@ void BehaviourTreeOwner::SetTree(std::unique_ptr<BehaviourTree> tree) {
 
 void BehaviourTreeOwner::RunTree(Completion onComplete) {
     _requests.push_back(std::move(onComplete));
+}
+
+void BehaviourTreeOwner::CancelRuns() {
+    const std::size_t started = _running ? 1 : 0;
+    _requests.erase(_requests.begin() + static_cast<std::ptrdiff_t>(started), _requests.end());
+    if (_running)
+        _requests.front() = nullptr;
 }
 
 void BehaviourTreeOwner::Update() {

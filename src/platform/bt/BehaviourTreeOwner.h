@@ -26,6 +26,9 @@ public:
 
     // A run without a tree logs an error and reports failure.
     void RunTree(Completion onComplete = {});
+    // Drops the runs not yet started; a run already going on finishes without reporting.
+    // For a requester that goes away before its answer.
+    void CancelRuns();
     bool IsRunning() const { return _running; }
 
 protected:

@@ -129,5 +129,21 @@ TEST_F(BehaviourTreeOwnerTest, TreeIsKeptWhileARunGoesOn) {
     EXPECT_EQ(journal.front().rfind("run true", 0), 0u);
 }
 
+TEST_F(BehaviourTreeOwnerTest, CancelledRunsNeverReportAndQueuedOnesNeverRun) {
+    owner.SetTree(WaitTree(2, true));
+    owner.RunTree(Report("going on"));
+    owner.RunTree(Report("queued"));
+    Step(1);
+
+    owner.CancelRuns();
+    Step(4);
+    owner.RunTree(Report("later"));
+    const int requested = Time::frameCount();
+    Step(2);
+
+    EXPECT_EQ(journal, Lines{"later true at frame " + std::to_string(requested + 2)});
+    EXPECT_EQ(Runs(), 2) << "the run going on finished; the queued one never started";
+}
+
 }  // namespace
 }  // namespace platform::bt

@@ -6,10 +6,13 @@
 #include "app/MatchReport.h"
 #include "app/SimArguments.h"
 #include "app/SimRunner.h"
+#include "platform/core/Log.h"
 
 namespace {
 
 SimRunner RunnerFor(bool trace) {
+    // As hearts-sim runs unless --verbose.
+    platform::Log::SetMinimumLevel(platform::LogLevel::Warning);
     SimArguments arguments;
     arguments.human = SimHuman::Bot;
     arguments.trace = trace;

@@ -7,7 +7,7 @@
 namespace platform::bt {
 
 TaskNode::TaskNode(const TaskType& type, std::unique_ptr<Task> task)
-    : _type(&type), _task(std::move(task)) {}
+    : _type(&type), _owned(std::move(task)), _task(_owned.get()) {}
 
 std::string TaskNode::Label() const {
     std::string description = _task->Description();

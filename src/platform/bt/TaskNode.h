@@ -11,7 +11,7 @@ namespace platform::bt {
 struct TaskType;
 
 // The node that holds one leaf task, as the tree file named it.
-class TaskNode final : public Node {
+class TaskNode : public Node {
 public:
     // `type` (its registry) must outlive the node: the node reads its name, kind and
     // description from it rather than keeping copies, so trees stay cheap to build.
@@ -22,9 +22,25 @@ public:
     // description stands in when the task gives none.
     std::string Label() const override;
 
+protected:
+    // For a node that stores its task itself; `task` may not be constructed yet.
+    TaskNode(const TaskType& type, Task& task) : _type(&type), _task(&task) {}
+
 private:
     const TaskType* _type;
-    std::unique_ptr<Task> _task;
+    std::unique_ptr<Task> _owned;
+    Task* _task;
+};
+
+// A task node with its task inside it: one allocation per node.
+template <class T>
+class InlineTaskNode final : public TaskNode {
+public:
+    InlineTaskNode(const TaskType& type, const T& prototype)
+        : TaskNode(type, _taskCopy), _taskCopy(prototype) {}
+
+private:
+    T _taskCopy;
 };
 
 }  // namespace platform::bt

@@ -7,7 +7,7 @@ namespace platform::bt {
 
 void TaskRegistry::Register(std::string name, TaskKind kind, TaskFactory factory,
                             std::vector<Parameter> parameters, std::string description,
-                            TaskCopier copy) {
+                            TaskNodeCopier copyNode) {
     if (_types.find(name) != _types.end())
         throw std::logic_error("TaskRegistry :: task '" + name + "' is registered twice");
     for (std::size_t i = 0; i < parameters.size(); ++i) {
@@ -17,9 +17,12 @@ void TaskRegistry::Register(std::string name, TaskKind kind, TaskFactory factory
                                        parameters[i].name() + "' twice");
         }
     }
-    TaskType type{
-        name,           kind, std::move(factory), std::move(parameters), std::move(description),
-        std::move(copy)};
+    TaskType type{name,
+                  kind,
+                  std::move(factory),
+                  std::move(parameters),
+                  std::move(description),
+                  std::move(copyNode)};
     _types.emplace(std::move(name), std::move(type));
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/bt/ActionTask.h"
 #include "platform/bt/ConditionTask.h"
+#include "platform/bt/TaskNode.h"
 #include "platform/bt/TaskType.h"
 
 namespace platform::bt {
@@ -26,7 +27,7 @@ public:
     // Throws std::logic_error when the name is taken or a parameter is declared twice.
     void Register(std::string name, TaskKind kind, TaskFactory factory,
                   std::vector<Parameter> parameters = {}, std::string description = {},
-                  TaskCopier copy = {});
+                  TaskNodeCopier copyNode = {});
 
     template <class T>
     requires std::derived_from<T, ActionTask> || std::derived_from<T, ConditionTask>
@@ -50,10 +51,10 @@ public:
 
 private:
     template <class T>
-    static TaskCopier Copier() {
+    static TaskNodeCopier Copier() {
         if constexpr (std::copy_constructible<T>)
-            return [](const Task& task) -> std::unique_ptr<Task> {
-                return std::make_unique<T>(static_cast<const T&>(task));
+            return [](const TaskType& type, const Task& prototype) -> std::unique_ptr<Node> {
+                return std::make_unique<InlineTaskNode<T>>(type, static_cast<const T&>(prototype));
             };
         else
             return {};

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/bt/Node.h"
 #include "platform/bt/Parameter.h"
 #include "platform/bt/Parameters.h"
 #include "platform/bt/Task.h"
@@ -18,8 +19,11 @@ enum class TaskKind { Action = 0, Condition = 1 };
 const char* TaskKindName(TaskKind kind);
 
 using TaskFactory = std::function<std::unique_ptr<Task>(const Parameters&)>;
-// A copy of a task the factory made and no tree has ticked yet.
-using TaskCopier = std::function<std::unique_ptr<Task>(const Task&)>;
+struct TaskType;
+// A node of `type` holding its own copy of `prototype`, a task the factory made and no
+// tree has ticked, in a single allocation.
+using TaskNodeCopier =
+    std::function<std::unique_ptr<Node>(const TaskType& type, const Task& prototype)>;
 
 // A registered task: how to make one and what its nodes may say.
 struct TaskType {
@@ -30,7 +34,7 @@ struct TaskType {
     // For designers: shown for nodes whose task gives no description of its own.
     std::string description;
     // Empty when the task type cannot be copied; trees then call the factory for each node.
-    TaskCopier copy;
+    TaskNodeCopier copyNode;
 
     const Parameter* FindParameter(std::string_view parameterName) const;
 };

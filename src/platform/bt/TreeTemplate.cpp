@@ -23,7 +23,7 @@ void TreeTemplate::PrepareTasks() {
 void TreeTemplate::Prepare(NodeTemplate& node) {
     if (node.kind == NodeTemplate::Kind::Task) {
         std::unique_ptr<Task> task = MakeTask(node);
-        if (node.type->copy)
+        if (node.type->copyNode)
             node.prototype = std::move(task);
     }
     for (NodeTemplate& child : node.children)
@@ -35,8 +35,6 @@ std::unique_ptr<BehaviourTree> TreeTemplate::Instantiate() const {
 }
 
 std::unique_ptr<Task> TreeTemplate::MakeTask(const NodeTemplate& node) const {
-    if (node.prototype)
-        return node.type->copy(*node.prototype);
     try {
         return node.type->factory(node.values);
     } catch (const std::invalid_argument& refused) {
@@ -47,8 +45,11 @@ std::unique_ptr<Task> TreeTemplate::MakeTask(const NodeTemplate& node) const {
 
 std::unique_ptr<Node> TreeTemplate::Build(const NodeTemplate& node) const {
     using Kind = NodeTemplate::Kind;
-    if (node.kind == Kind::Task)
+    if (node.kind == Kind::Task) {
+        if (node.prototype)
+            return node.type->copyNode(*node.type, *node.prototype);
         return std::make_unique<TaskNode>(*node.type, MakeTask(node));
+    }
     if (node.kind == Kind::Inverter)
         return std::make_unique<InverterNode>(Build(node.children.front()));
     if (node.kind == Kind::AlwaysSucceed)

@@ -14,12 +14,19 @@ public:
     Card(const Card&) = delete;
     Card& operator=(const Card&) = delete;
 
-    bool IsQueenOfSpades() const;
-    bool IsCard(Rank cardRank, Suit cardSuit) const;
+    // The comparisons are inline: the bots ask them for every card at every decision.
+    bool IsQueenOfSpades() const { return IsCard(Rank::Queen, Suit::Spades); }
+    bool IsCard(Rank cardRank, Suit cardSuit) const { return rank == cardRank && suit == cardSuit; }
     // Same suit and rank.
-    bool Compare(const Card& other) const;
+    bool Compare(const Card& other) const { return IsCard(other.rank, other.suit); }
     // Suit value first, then rank value: -1, 0 or 1; 0 for null. Hands sort by it.
-    int CompareTo(const Card* other) const;
+    int CompareTo(const Card* other) const {
+        if (other == nullptr)
+            return 0;
+        if (suit != other->suit)
+            return Sign(static_cast<int>(suit) - static_cast<int>(other->suit));
+        return Sign(static_cast<int>(rank) - static_cast<int>(other->rank));
+    }
     // Suit symbol, a space, the rank name: "♠ Queen".
     std::string ToString() const;
 
@@ -30,4 +37,7 @@ public:
 
     const Suit suit;
     const Rank rank;
+
+private:
+    static int Sign(int value) { return (value > 0) - (value < 0); }
 };

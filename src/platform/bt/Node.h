@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/bt/PooledObject.h"
 #include "platform/bt/Status.h"
 
 namespace platform::bt {
@@ -11,7 +12,7 @@ class Blackboard;
 
 // One node of a behaviour tree. A node that answered Running is ticked again on the
 // next tick of its tree and carries on where it stopped.
-class Node {
+class Node : public PooledObject {
 public:
     virtual ~Node() = default;
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/bt/PooledObject.h"
 #include "platform/bt/Status.h"
 
 namespace platform::bt {
@@ -10,7 +11,7 @@ class Blackboard;
 
 // A leaf of a tree, supplied by the game: derive from ActionTask or ConditionTask,
 // register the type with a TaskRegistry and name it in the tree files.
-class Task {
+class Task : public PooledObject {
 public:
     virtual ~Task() = default;
 

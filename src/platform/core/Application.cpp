@@ -78,6 +78,7 @@ Application::AwakeBatch::~AwakeBatch() {
 void Application::Register(Component& component) {
     component._registryIndex = _components.size();
     _components.push_back(&component);
+    ++_componentsAwaitingStart;
 }
 
 void Application::Unregister(Component& component) {
@@ -85,6 +86,8 @@ void Application::Unregister(Component& component) {
     if (index < _components.size() && _components[index] == &component) {
         _components[index] = nullptr;
         _componentsHaveGaps = true;
+        if (!component._started)
+            --_componentsAwaitingStart;
     }
 }
 
@@ -102,10 +105,11 @@ void Application::QueueDestroy(Object& object) {
 
 void Application::RunStarts() {
     // By index to the current end: a Start that creates components starts them too.
-    for (std::size_t i = 0; i < _components.size(); ++i) {
+    for (std::size_t i = 0; i < _components.size() && _componentsAwaitingStart > 0; ++i) {
         Component* component = _components[i];
         if (component != nullptr && component->IsLive() && !component->_started) {
             component->_started = true;
+            --_componentsAwaitingStart;
             component->Start();
         }
     }

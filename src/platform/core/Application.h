@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -80,6 +81,8 @@ private:
 
     std::vector<Component*> _components;
     bool _componentsHaveGaps = false;
+    // Registered components whose Start has not run: most frames have none to look for.
+    std::size_t _componentsAwaitingStart = 0;
     std::vector<ObjectRef<Object>> _destroyQueue;
     std::vector<ObjectRef<Component>> _awakeBatch;
     int _awakeBatchDepth = 0;

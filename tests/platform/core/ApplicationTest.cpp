@@ -125,6 +125,28 @@ TEST_F(ApplicationTest, ComponentAddedDuringUpdateStartsAndUpdatesFromTheNextFra
               (Journal{"New.Start", "A.Update", "New.Update", "A.LateUpdate", "New.LateUpdate"}));
 }
 
+TEST_F(ApplicationTest, DestroyedComponentsStartedOrNotLeaveTheOthersToStart) {
+    GameObject& started = scene.CreateGameObject("started");
+    started.AddComponent<Recorder>(journal, "Started");
+    app.Tick(0.1f);
+    GameObject& object = scene.CreateGameObject("object");
+    auto& waiting = object.AddComponent<Recorder>(journal, "Waiting");
+    waiting.SetEnabled(false);
+    GameObject& neverActive = scene.CreateGameObject("never active");
+    neverActive.SetActive(false);
+    neverActive.AddComponent<Recorder>(journal, "NeverActive");
+    platform::Destroy(&started);
+    platform::Destroy(&neverActive);
+    app.Tick(0.1f);
+
+    waiting.SetEnabled(true);
+    object.AddComponent<Recorder>(journal, "Late");
+    journal.clear();
+    app.Tick(0.1f);
+    EXPECT_EQ(journal, (Journal{"Waiting.Start", "Late.Start", "Waiting.Update", "Late.Update",
+                                "Waiting.LateUpdate", "Late.LateUpdate"}));
+}
+
 platform::Sequence NoteEachFrame(Journal& journal) {
     for (;;) {
         co_await platform::NextFrame();

@@ -94,6 +94,7 @@ CardList TurnDecisionController::Process() {
     CloseShuffle();
     CardList answer;
     const std::size_t size = AnswerSize();
+    answer.reserve(size);
     for (const CardList* candidates : {&_cardsToPass, &_cardsYetToProccess, &_cardsToSave})
         for (const Card* card : *candidates) {
             if (answer.size() == size)

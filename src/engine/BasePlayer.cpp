@@ -25,6 +25,20 @@ CardList WithoutHearts(const CardList& cards) {
     return kept;
 }
 
+// Whether the led suit, or on the first trick the hand's starting card, allows the card;
+// hearts only once they are broken.
+bool FollowsTheTrick(const Card& card, const RoundDescription& roundDescription) {
+    if (roundDescription.CurrentSuit) {
+        if (card.suit != *roundDescription.CurrentSuit)
+            return false;
+    } else if (roundDescription.IsFirstTrick &&
+               !card.IsCard(roundDescription.RankOfRoundStartingCard,
+                            roundDescription.SuitOfRoundStartingCard)) {
+        return false;
+    }
+    return roundDescription.BrokenHearts || card.suit != Suit::Hearts;
+}
+
 }  // namespace
 
 BasePlayer::BasePlayer(const RulesController& rulesController, std::string name)
@@ -49,7 +63,8 @@ const Card* BasePlayer::SelectedCard() const {
 }
 
 void BasePlayer::ClearPassingCardsDecisions() {
-    _selectedCards = CardList();
+    // Keeps the list's room: every trick selects again.
+    _selectedCards.clear();
 }
 
 void BasePlayer::RemoveCards(std::span<const Card* const> cards) {
@@ -68,11 +83,16 @@ void BasePlayer::ReceiveCards(const CardList& cards) {
 
 void BasePlayer::ReceiveCardsForDiscardPile(const CardList& cards) {
     _discardPile.insert(_discardPile.end(), cards.begin(), cards.end());
+    _hasQueenOfSpadesInDiscardPile = _hasQueenOfSpadesInDiscardPile ||
+                                     std::any_of(cards.begin(), cards.end(), [](const Card* card) {
+                                         return card->IsQueenOfSpades();
+                                     });
     _playerScoreTracking->OnCardsReceived(cards);
 }
 
 void BasePlayer::ClearDiscardPile() {
     _discardPile.clear();
+    _hasQueenOfSpadesInDiscardPile = false;
 }
 
 void BasePlayer::RequestTrickCard(const RoundDescription& roundDescription) {
@@ -89,21 +109,14 @@ PlayableCards BasePlayer::GetPlayableCardsForTrick(const RoundDescription& round
                                                         : "");
     });
 
-    CardList playable = _cards;
-    if (roundDescription.CurrentSuit) {
-        // Follow suit.
-        const Suit led = *roundDescription.CurrentSuit;
-        std::erase_if(playable, [led](const Card* card) { return card->suit != led; });
-    } else if (firstTrick) {
-        // The hand opens with its starting card.
-        std::erase_if(playable, [&roundDescription](const Card* card) {
-            return !card->IsCard(roundDescription.RankOfRoundStartingCard,
-                                 roundDescription.SuitOfRoundStartingCard);
-        });
+    // Follow suit, the hand opens with its starting card, and hearts wait until they are
+    // broken: one pass, since every trick card asks.
+    CardList playable;
+    playable.reserve(_cards.size());
+    for (const Card* card : _cards) {
+        if (FollowsTheTrick(*card, roundDescription))
+            playable.push_back(card);
     }
-    // Hearts wait until they are broken.
-    if (!roundDescription.BrokenHearts)
-        playable = WithoutHearts(playable);
     if (!playable.empty())
         return PlayableCards(std::move(playable));
 

@@ -45,6 +45,8 @@ public:
     const std::string& Name() const { return _name; }
     const CardList& Cards() const { return _cards; }
     const CardList& DiscardPile() const { return _discardPile; }
+    // The queen of spades lies in the discard pile; the bots ask at every decision.
+    bool HasQueenOfSpadesInDiscardPile() const { return _hasQueenOfSpadesInDiscardPile; }
     const CardList& SelectedCards() const { return _selectedCards; }
     const ::PlayerScoreTracking& PlayerScoreTracking() const { return *_playerScoreTracking; }
     ::PlayerScoreTracking& PlayerScoreTracking() { return *_playerScoreTracking; }
@@ -103,6 +105,7 @@ private:
     std::string _name;
     CardList _cards;
     CardList _discardPile;
+    bool _hasQueenOfSpadesInDiscardPile = false;
     CardList _selectedCards;
     std::unique_ptr<::PlayerScoreTracking> _playerScoreTracking;
     bool _isGoldenOpponent = false;

@@ -13,7 +13,8 @@ BaseTurn::BaseTurn(RoundDescription& roundDescription)
 
 BaseTurn::~BaseTurn() {
     UnsubscribeFromPlayers();
-    _tableCallbacks->turnIsOver = true;
+    if (_tableCallbacks)
+        _tableCallbacks->turnIsOver = true;
 }
 
 void BaseTurn::Start(CompletionCallback onComplete) {
@@ -49,6 +50,8 @@ void BaseTurn::OnTurnComplete(int leadPlayer) {
 
 std::function<void(int)> BaseTurn::OnceFromTable(const char* callbackName,
                                                  std::function<void(int)> step) {
+    if (!_tableCallbacks)
+        _tableCallbacks = std::make_shared<TableCallbacks>();
     TableCallbacks& callbacks = *_tableCallbacks;
     if (callbacks.handedOut == TableCallbacks::kMaxCallbacks)
         throw std::logic_error("BaseTurn: a turn handed the table more than 64 callbacks");

@@ -60,7 +60,8 @@ private:
     void UnsubscribeFromPlayers();
 
     // What the table's callbacks of one turn share; it outlives the turn while the
-    // table holds any of them. One per turn, so handing out a callback costs no more.
+    // table holds any of them. Made with the first callback, then shared, so handing
+    // out another costs no more.
     struct TableCallbacks {
         static constexpr int kMaxCallbacks = 64;
         bool turnIsOver = false;
@@ -72,5 +73,5 @@ private:
     CompletionCallback _onComplete;
     bool _started = false;
     bool _listeningToPlayers = false;
-    std::shared_ptr<TableCallbacks> _tableCallbacks = std::make_shared<TableCallbacks>();
+    std::shared_ptr<TableCallbacks> _tableCallbacks;
 };

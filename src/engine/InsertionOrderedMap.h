@@ -43,6 +43,8 @@ public:
 
     bool Contains(const Key& key) const { return Find(key) != nullptr; }
     void Clear() { _entries.clear(); }
+    // Room for `count` entries, so filling a table of seats allocates once.
+    void Reserve(std::size_t count) { _entries.reserve(count); }
     std::size_t Size() const { return _entries.size(); }
     bool Empty() const { return _entries.empty(); }
 

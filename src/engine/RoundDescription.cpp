@@ -30,8 +30,6 @@ void RoundDescription::ClearCardsPlayed() {
 
 bool RoundDescription::IsQueenOfSpadesInADiscardPile() const {
     return std::any_of(_players->begin(), _players->end(), [](const BasePlayer* player) {
-        const CardList& pile = player->DiscardPile();
-        return std::any_of(pile.begin(), pile.end(),
-                           [](const Card* card) { return card->IsQueenOfSpades(); });
+        return player->HasQueenOfSpadesInDiscardPile();
     });
 }

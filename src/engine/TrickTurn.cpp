@@ -120,6 +120,7 @@ void TrickTurn::OnWinnerHighlighted(int winnerIndex) {
     CardTrickResult result;
     result.Winner = winner;
     result.LeadPlayerIndex = _winnerIndex;
+    result.CardsPlayed.Reserve(_players.size());
     for (std::size_t position = 0; position < _players.size(); ++position) {
         _players[position]->RemoveCards(std::span(&_trick[position], 1));
         result.CardsPlayed.Set(_players[position], _trick[position]);

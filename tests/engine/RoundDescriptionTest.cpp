@@ -89,11 +89,15 @@ TEST_F(RoundDescriptionTest, SharesTheHandsPlayerList) {
     EXPECT_EQ(round->Players().front(), &Seat(2));
 }
 
-TEST_F(RoundDescriptionTest, FindsTheQueenOfSpadesInAnyDiscardPile) {
+TEST_F(RoundDescriptionTest, FindsTheQueenOfSpadesInAnyDiscardPileUntilThePileIsCleared) {
     Seat(1).ReceiveCardsForDiscardPile(Cards(store, "2C 3C"));
     EXPECT_FALSE(round->IsQueenOfSpadesInADiscardPile());
     Seat(3).ReceiveCardsForDiscardPile(Cards(store, "4C QS"));
     EXPECT_TRUE(round->IsQueenOfSpadesInADiscardPile());
+    Seat(3).ReceiveCardsForDiscardPile(Cards(store, "5C"));
+    EXPECT_TRUE(round->IsQueenOfSpadesInADiscardPile());
+    Seat(3).ClearDiscardPile();
+    EXPECT_FALSE(round->IsQueenOfSpadesInADiscardPile());
 }
 
 }  // namespace

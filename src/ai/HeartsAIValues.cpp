@@ -50,10 +50,13 @@ void HeartsAIValues::UpdateValues(const CardList& avaliableCards,
     _avaliableCards = &avaliableCards;
     _roundDescription = roundDescription;
     RefreshSortedListByPenalty(avaliableCards);
+    // The same cards, already sorted but for the few spades moved to the end: the turn
+    // decision's sort of them is nearly free.
+    const CardList& sameCards = _avaliableCardsSortedByPenalty;
     if (TurnDecision)
-        TurnDecision->Reset(avaliableCards, isPassTurn);
+        TurnDecision->Reset(sameCards, isPassTurn);
     else
-        TurnDecision.emplace(avaliableCards, isPassTurn);
+        TurnDecision.emplace(sameCards, isPassTurn);
 }
 
 void HeartsAIValues::SetDecision(const Card* card) {

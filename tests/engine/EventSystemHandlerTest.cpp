@@ -126,6 +126,16 @@ TEST_F(EventSystemHandlerTest, UnknownNamesAreIgnoredAndNamesMatchExactly) {
     EXPECT_EQ(Dispatch(std::string("OnGame") + "Ended"), (Names{"A"}));
 }
 
+TEST_F(EventSystemHandlerTest, NamesAlikeAtBothEndsAreStillDifferentNames) {
+    // Same length, same first and last eight characters: only the middle differs.
+    constexpr std::string_view kFirst = "OnPlayerXScoreModified";
+    constexpr std::string_view kSecond = "OnPlayerYScoreModified";
+    bus.SubscribeToEvent(kFirst, a.Callback());
+    bus.SubscribeToEvent(kSecond, b.Callback());
+    EXPECT_EQ(Dispatch(kFirst), (Names{"A"}));
+    EXPECT_EQ(Dispatch(kSecond), (Names{"B"}));
+}
+
 TEST_F(EventSystemHandlerTest, CleanAllEventsForgetsEverySubscription) {
     bus.SubscribeToEvent(kEvent, a.Callback());
     bus.SubscribeToEvent(kOtherEvent, b.Callback());

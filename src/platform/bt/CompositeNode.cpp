@@ -4,8 +4,7 @@
 
 namespace platform::bt {
 
-CompositeNode::CompositeNode(std::string label, Status stopOn,
-                             std::vector<std::unique_ptr<Node>> children)
+CompositeNode::CompositeNode(std::string label, Status stopOn, ChildList children)
     : _label(std::move(label)), _stopOn(stopOn), _children(std::move(children)) {}
 
 Status CompositeNode::Tick(Blackboard& blackboard) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/bt/Node.h"
+#include "platform/bt/NodePoolAllocator.h"
 
 namespace platform::bt {
 
@@ -14,17 +15,20 @@ namespace platform::bt {
 // the next tick, without re-running the children before it.
 class CompositeNode : public Node {
 public:
+    // Kept in NodePool like the nodes themselves.
+    using ChildList = std::vector<std::unique_ptr<Node>, NodePoolAllocator<std::unique_ptr<Node>>>;
+
     Status Tick(Blackboard& blackboard) override;
     std::string Label() const override { return _label; }
     std::vector<const Node*> Children() const override;
 
 protected:
-    CompositeNode(std::string label, Status stopOn, std::vector<std::unique_ptr<Node>> children);
+    CompositeNode(std::string label, Status stopOn, ChildList children);
 
 private:
     std::string _label;
     Status _stopOn;
-    std::vector<std::unique_ptr<Node>> _children;
+    ChildList _children;
     // The child to tick first: the running one, or 0 between runs.
     std::size_t _current = 0;
 };

@@ -14,7 +14,7 @@ namespace platform::bt {
 // - If every child returns FAILURE, return FAILURE.
 class SelectorNode final : public CompositeNode {
 public:
-    explicit SelectorNode(std::vector<std::unique_ptr<Node>> children)
+    explicit SelectorNode(ChildList children)
         : CompositeNode("Selector", Status::Success, std::move(children)) {}
 };
 

@@ -14,7 +14,7 @@ namespace platform::bt {
 // - If every child returns SUCCESS, return SUCCESS.
 class SequenceNode final : public CompositeNode {
 public:
-    explicit SequenceNode(std::vector<std::unique_ptr<Node>> children)
+    explicit SequenceNode(ChildList children)
         : CompositeNode("Sequence", Status::Failure, std::move(children)) {}
 };
 

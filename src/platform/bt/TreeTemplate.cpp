@@ -54,7 +54,7 @@ std::unique_ptr<Node> TreeTemplate::Build(const NodeTemplate& node) const {
         return std::make_unique<InverterNode>(Build(node.children.front()));
     if (node.kind == Kind::AlwaysSucceed)
         return std::make_unique<AlwaysSucceedNode>(Build(node.children.front()));
-    std::vector<std::unique_ptr<Node>> children;
+    CompositeNode::ChildList children;
     children.reserve(node.children.size());
     for (const NodeTemplate& child : node.children)
         children.push_back(Build(child));

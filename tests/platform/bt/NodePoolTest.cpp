@@ -65,10 +65,10 @@ TEST_F(NodePoolTest, BlocksOfAClassAreDistinctWhileHeldAndWritableToTheirFullSiz
 }
 
 TEST_F(NodePoolTest, ANodeDeletedGivesItsBlockToTheNextNodeOfItsSize) {
-    auto first = std::make_unique<SequenceNode>(std::vector<std::unique_ptr<Node>>{});
+    auto first = std::make_unique<SequenceNode>(CompositeNode::ChildList{});
     const void* block = first.get();
     first.reset();
-    const auto second = std::make_unique<SequenceNode>(std::vector<std::unique_ptr<Node>>{});
+    const auto second = std::make_unique<SequenceNode>(CompositeNode::ChildList{});
     EXPECT_EQ(second.get(), block);
 }
 

@@ -38,7 +38,7 @@ private:
     std::vector<Status> _script;
 };
 
-std::unique_ptr<Node> Make(const std::string& kind, std::vector<std::unique_ptr<Node>> children) {
+std::unique_ptr<Node> Make(const std::string& kind, CompositeNode::ChildList children) {
     if (kind == "Sequence")
         return std::make_unique<SequenceNode>(std::move(children));
     if (kind == "Selector")
@@ -51,7 +51,7 @@ std::unique_ptr<Node> Make(const std::string& kind, std::vector<std::unique_ptr<
 // A node of `kind` over scripted children, which it keeps watch of.
 struct Built {
     Built(const std::string& kind, const std::vector<std::vector<Status>>& scripts) {
-        std::vector<std::unique_ptr<Node>> nodes;
+        CompositeNode::ChildList nodes;
         for (const auto& script : scripts) {
             auto child = std::make_unique<ScriptedNode>(script);
             children.push_back(child.get());
@@ -156,9 +156,9 @@ TEST(CompositeNode, NestedRunningChildIsResumedThroughEveryLevel) {
     auto before = std::make_unique<ScriptedNode>(std::vector<Status>{F});
     ScriptedNode* innerNode = inner.get();
     ScriptedNode* beforeNode = before.get();
-    std::vector<std::unique_ptr<Node>> sequence;
+    CompositeNode::ChildList sequence;
     sequence.push_back(std::move(inner));
-    std::vector<std::unique_ptr<Node>> selector;
+    CompositeNode::ChildList selector;
     selector.push_back(std::move(before));
     selector.push_back(std::make_unique<SequenceNode>(std::move(sequence)));
     SelectorNode root(std::move(selector));

@@ -1,23 +1,9 @@
 #include "ai/HeartsAndQueenOfSpades.h"
 
-#include <algorithm>
-
 #include "ai/HeartsAIBlackBoard.h"
 #include "ai/HeartsAIValues.h"
-#include "cards/Card.h"
 #include "engine/BasePlayer.h"
 #include "engine/RoundDescription.h"
-
-namespace {
-
-bool HasTakenPenaltyCard(const BasePlayer& player) {
-    const CardList& pile = player.DiscardPile();
-    return std::any_of(pile.begin(), pile.end(), [](const Card* card) {
-        return card->suit == Suit::Hearts || card->IsQueenOfSpades();
-    });
-}
-
-}  // namespace
 
 const BasePlayer* AIAnalysis::HeartsAndQueenOfSpades::GetPlayerWithAll(
     const HeartsAIBlackBoard& variables) {
@@ -28,7 +14,7 @@ const BasePlayer* AIAnalysis::HeartsAndQueenOfSpades::GetPlayerWithAll(
         return nullptr;
     const BasePlayer* candidate = nullptr;
     for (const BasePlayer* player : round->Players()) {
-        if (!HasTakenPenaltyCard(*player))
+        if (!player->HasPenaltyCardInDiscardPile())
             continue;
         if (candidate != nullptr)
             return nullptr;

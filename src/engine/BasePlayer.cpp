@@ -83,16 +83,17 @@ void BasePlayer::ReceiveCards(const CardList& cards) {
 
 void BasePlayer::ReceiveCardsForDiscardPile(const CardList& cards) {
     _discardPile.insert(_discardPile.end(), cards.begin(), cards.end());
-    _hasQueenOfSpadesInDiscardPile = _hasQueenOfSpadesInDiscardPile ||
-                                     std::any_of(cards.begin(), cards.end(), [](const Card* card) {
-                                         return card->IsQueenOfSpades();
-                                     });
+    for (const Card* card : cards) {
+        _hasQueenOfSpadesInDiscardPile = _hasQueenOfSpadesInDiscardPile || card->IsQueenOfSpades();
+        _hasHeartInDiscardPile = _hasHeartInDiscardPile || card->suit == Suit::Hearts;
+    }
     _playerScoreTracking->OnCardsReceived(cards);
 }
 
 void BasePlayer::ClearDiscardPile() {
     _discardPile.clear();
     _hasQueenOfSpadesInDiscardPile = false;
+    _hasHeartInDiscardPile = false;
 }
 
 void BasePlayer::RequestTrickCard(const RoundDescription& roundDescription) {

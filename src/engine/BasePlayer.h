@@ -45,8 +45,12 @@ public:
     const std::string& Name() const { return _name; }
     const CardList& Cards() const { return _cards; }
     const CardList& DiscardPile() const { return _discardPile; }
-    // The queen of spades lies in the discard pile; the bots ask at every decision.
+    // What the discard pile holds; the bots ask at every decision.
     bool HasQueenOfSpadesInDiscardPile() const { return _hasQueenOfSpadesInDiscardPile; }
+    // A heart or the queen of spades.
+    bool HasPenaltyCardInDiscardPile() const {
+        return _hasHeartInDiscardPile || _hasQueenOfSpadesInDiscardPile;
+    }
     const CardList& SelectedCards() const { return _selectedCards; }
     const ::PlayerScoreTracking& PlayerScoreTracking() const { return *_playerScoreTracking; }
     ::PlayerScoreTracking& PlayerScoreTracking() { return *_playerScoreTracking; }
@@ -106,6 +110,7 @@ private:
     CardList _cards;
     CardList _discardPile;
     bool _hasQueenOfSpadesInDiscardPile = false;
+    bool _hasHeartInDiscardPile = false;
     CardList _selectedCards;
     std::unique_ptr<::PlayerScoreTracking> _playerScoreTracking;
     bool _isGoldenOpponent = false;

@@ -222,6 +222,31 @@ TEST_F(BasePlayerTest, RemovesCardsByIdentityNotByValue) {
     EXPECT_EQ(player.CardDescription(), "♣ Two\n♠ Queen\n");
 }
 
+TEST_F(BasePlayerTest, KnowsWhichPenaltyCardsItsDiscardPileHoldsUntilCleared) {
+    struct Case {
+        const char* tricks[2];
+        bool queen;
+        bool penalty;
+    };
+    const Case cases[] = {
+        {{"2C 3C", "4D"}, false, false},
+        {{"2C 3H", "4D"}, false, true},
+        {{"2C", "QS 5D"}, true, true},
+        {{"QH KS", "AS"}, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tricks[0]) + " / " + c.tricks[1]);
+        TablePlayer& player = Bot(1);
+        for (const char* trick : c.tricks)
+            Win(player, trick);
+        EXPECT_EQ(player.HasQueenOfSpadesInDiscardPile(), c.queen);
+        EXPECT_EQ(player.HasPenaltyCardInDiscardPile(), c.penalty);
+        player.ClearDiscardPile();
+        EXPECT_FALSE(player.HasQueenOfSpadesInDiscardPile());
+        EXPECT_FALSE(player.HasPenaltyCardInDiscardPile());
+    }
+}
+
 TEST_F(BasePlayerTest, TheNextHandRequestEmptiesTheHandAndTheSelection) {
     TablePlayer& player = Bot(1);
     player.ReceiveCards(Cards(store, "2C 3C 4C"));

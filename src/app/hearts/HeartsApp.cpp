@@ -8,6 +8,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/PlayerPrefs.h"
 #include "platform/core/SceneManager.h"
 #include "platform/sdl/DrawListRenderer.h"
 #include "platform/sdl/FramePacer.h"
@@ -106,7 +107,10 @@ bool HeartsApp::Screenshot(const std::string& path) {
 int HeartsApp::Run() {
     if (!Start())
         return 1;
-    return _arguments.headless ? RunHeadless() : RunWindowed();
+    const int status = _arguments.headless ? RunHeadless() : RunWindowed();
+    // Stored preferences (the volumes among them) reach the disk only here.
+    platform::PlayerPrefs::Save();
+    return status;
 }
 
 int HeartsApp::RunHeadless() {

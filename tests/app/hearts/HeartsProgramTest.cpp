@@ -78,6 +78,14 @@ TEST(HeartsProgram, HeadlessRunScreenshotsThePreviewTable) {
     EXPECT_GT(png.Blue(300, 70), png.Red(300, 70) + 40);
 }
 
+TEST(HeartsProgram, QuittingWritesTheStoredPreferences) {
+    // The volumes live in the stored preferences, which are kept in memory until saved.
+    const std::string prefs = DataPath("prefs.json");
+    std::filesystem::remove(prefs);
+    ASSERT_EQ(RunHearts("--headless --frames 2"), 0);
+    EXPECT_TRUE(std::filesystem::exists(prefs));
+}
+
 TEST(HeartsProgram, SameSeedGivesTheSamePictureAndAnotherSeedAnother) {
     const std::string first = DataPath("first.png");
     const std::string again = DataPath("again.png");

@@ -2,7 +2,10 @@
 
 add_library(hearts_warnings INTERFACE)
 target_compile_options(hearts_warnings INTERFACE -Wall -Wextra -Wpedantic
-  $<$<BOOL:${HEARTS_WARNINGS_AS_ERRORS}>:-Werror>)
+  $<$<BOOL:${HEARTS_WARNINGS_AS_ERRORS}>:-Werror>
+  # GCC 12 raises false -Wrestrict alarms inside libstdc++ for "text" + std::string
+  # in optimised builds.
+  $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>)
 
 if(HEARTS_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

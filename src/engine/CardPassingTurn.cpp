@@ -68,7 +68,10 @@ void CardPassingTurn::OnDecisionMade(const BasePlayer& player) {
 
 void CardPassingTurn::ExchangeCards() {
     _cardsExchanged = true;
-    for (const auto& [giver, receiver] : _exchangesFromTo) {
+    for (const auto& exchange : _exchangesFromTo) {
+        // Named copies: clang 14 cannot capture structured bindings.
+        BasePlayer* const giver = exchange.first;
+        BasePlayer* const receiver = exchange.second;
         Utility::ConditionalDebugLog(PASSING_TURN_INFO, [giver, receiver] {
             return "Player " + giver->Name() + " give cards to player " + receiver->Name();
         });

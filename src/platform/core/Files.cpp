@@ -76,11 +76,8 @@ std::optional<std::filesystem::path> Files::SetAside(const std::filesystem::path
     for (int number = 1; number <= kMaxNumber; ++number) {
         std::filesystem::path aside = path;
         aside += suffix;
-        if (number > 1) {
-            // Two appends: GCC 12 warns (-Wrestrict, a false alarm) on the concatenation.
-            aside += ".";
-            aside += std::to_string(number);
-        }
+        if (number > 1)
+            aside += "." + std::to_string(number);
         if (std::filesystem::exists(aside, error) || error)
             continue;
         std::filesystem::rename(path, aside, error);

@@ -45,6 +45,20 @@ public:
 
 private:
     using TextKey = std::tuple<std::string, int, bool, TextLineAlign, int>;
+    // Looks keys up by a string view, without building a string. Spelled out because
+    // clang cannot order a tuple of strings against one of views.
+    struct TextKeyLess {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return Viewed(a) < Viewed(b);
+        }
+        template <class Key>
+        static std::tuple<std::string_view, int, bool, TextLineAlign, int> Viewed(const Key& key) {
+            return {std::get<0>(key), std::get<1>(key), std::get<2>(key), std::get<3>(key),
+                    std::get<4>(key)};
+        }
+    };
     struct Entry {
         Texture texture;
         long lastUse = 0;
@@ -56,7 +70,7 @@ private:
     std::map<std::pair<int, bool>, TTF_Font*> _fonts;
     // The regular and bold font files, found on first use.
     std::optional<std::string> _fontFiles[2];
-    std::map<TextKey, Entry, std::less<>> _texts;
+    std::map<TextKey, Entry, TextKeyLess> _texts;
     long _frame = 0;
     bool _reportedMissingFont = false;
 };

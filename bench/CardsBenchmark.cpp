@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "app/BlockDealer.h"
+#include "cards/BlockDealer.h"
 #include "cards/CardStore.h"
 #include "cards/DeckBuilder.h"
 #include "sdk/LocalTournamentService.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ai/CardOrder.h"
+#include "cards/CardOrder.h"
 #include "cards/Card.h"
 #include "engine/BasePlayer.h"
 #include "engine/HumanPlayer.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "ai/CardOrder.h"
+#include "cards/CardOrder.h"
 #include "cards/Card.h"
 #include "services/UtilityLogging.h"
 

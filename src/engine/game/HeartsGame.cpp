@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ai/BehaviourTreePlayer.h"
+#include "cards/BlockDealer.h"
 #include "cards/DeckBuilder.h"
 #include "cards/DeckConfiguration.h"
 #include "cards/SkillzRandom.h"
@@ -126,12 +127,10 @@ CardList HeartsGame::CreateRandomizedDeck() {
 }
 
 void HeartsGame::DealCards(const CardList& deck) {
-    const std::size_t block = deck.size() / _players.size();
     _dealtHandWaiting = true;
-    for (std::size_t seat = 0; seat < _players.size(); ++seat) {
-        const auto first = deck.begin() + static_cast<std::ptrdiff_t>(seat * block);
-        _players[seat]->ReceiveCards(CardList(first, first + static_cast<std::ptrdiff_t>(block)));
-    }
+    const std::vector<CardList> hands = BlockDealer::Deal(deck, static_cast<int>(_players.size()));
+    for (std::size_t seat = 0; seat < hands.size(); ++seat)
+        _players[seat]->ReceiveCards(hands[seat]);
 }
 
 void HeartsGame::SetUpGoldenOpponent() {

@@ -1,4 +1,4 @@
-#include "app/BlockDealer.h"
+#include "cards/BlockDealer.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
-#include "services/GlobalSettings.h"
 #include "services/UtilityLogging.h"
 
 // The bots' trace of what their trees do. It is off unless switched on for debugging,
@@ -12,13 +12,10 @@ class HeartsAITrace {
 public:
     static inline Utility::ConditionalDebug DEBUG_AI_TRACE{false, "HeartsAI"};
 
-    static bool IsOn() { return GlobalSettings::ALLOW_DEBUG_LOGS && DEBUG_AI_TRACE.enableDebug; }
-
     // `makeLine` returns the line; it is called only while the trace is on.
     template <class MakeLine>
     static void Write(MakeLine&& makeLine) {
-        if (IsOn())
-            Utility::ConditionalDebugLog(DEBUG_AI_TRACE, makeLine());
+        Utility::ConditionalDebugLog(DEBUG_AI_TRACE, std::forward<MakeLine>(makeLine));
     }
 
     // "[AI - " + the bot's name + "] " + text.

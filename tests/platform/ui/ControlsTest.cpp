@@ -26,20 +26,10 @@ namespace {
 
 class ControlsTest : public uitest::UiTest {
 protected:
-    void Frame(Vector2 position, bool pressed) {
-        platform::PointerInput& input = events.input();
-        input.pressBegan = input.pressBegan || (pressed && !input.pressed);
-        input.position = position;
-        input.pressed = pressed;
-        app.Tick(1.0f / 60.0f);
-    }
-
     void Tap(Vector2 position) {
         Frame(position, true);
         Frame(position, false);
     }
-
-    platform::EventSystem& events = platform::EventSystem::Current();
 };
 
 struct SliderCase {

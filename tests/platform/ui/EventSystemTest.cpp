@@ -76,16 +76,6 @@ public:
 
 class EventSystemTest : public uitest::UiTest {
 protected:
-    // One frame with the pointer at `position`.
-    void Frame(Vector2 position, bool pressed) {
-        platform::PointerInput& input = events.input();
-        input.pressBegan = input.pressBegan || (pressed && !input.pressed);
-        input.position = position;
-        input.pressed = pressed;
-        app.Tick(1.0f / 60.0f);
-    }
-
-    platform::EventSystem& events = platform::EventSystem::Current();
     Journal log;
     // Side by side along the bottom of the canvas.
     GameObject& a = ImageBox(canvasObject, "A", {100.0f, 100.0f}, {100.0f, 100.0f}).gameObject();

@@ -8,7 +8,9 @@
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PointerInput.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/UiObject.h"
@@ -54,8 +56,18 @@ protected:
     UiTest() { platform::Screen::Reset(); }
     ~UiTest() override { platform::Screen::Reset(); }
 
+    // One frame with the pointer at `position`, pressed or not.
+    void Frame(platform::Vector2 position, bool pressed) {
+        platform::PointerInput& input = events.input();
+        input.pressBegan = input.pressBegan || (pressed && !input.pressed);
+        input.position = position;
+        input.pressed = pressed;
+        app.Tick(1.0f / 60.0f);
+    }
+
     platform::GameObject& canvasObject = platform::CreateUiRoot(scene, "Canvas");
     platform::Canvas& canvas = canvasObject.AddComponent<platform::Canvas>();
+    platform::EventSystem& events = platform::EventSystem::Current();
 };
 
 }  // namespace uitest

@@ -180,6 +180,14 @@ MatchParameters RulesController::ReadGameParams(const MatchRules& gameParams,
     reader.ReadInto(p.score_QuittingTime, SCORE_QUITTING_TIME_KEY, kIntegerType, Parsers::ParseInt);
     reader.ReadInto(p.min_card_rank, MIN_CARD_RANK, kRankType, Parsers::ParseRank);
     reader.ReadInto(p.players_Amount, PLAYER_AMOUNT, kIntegerType, Parsers::ParseInt);
+    // Any other count seats three players; the deck and the bots' plans must count the
+    // players who sit, or the deal would not fit the hands.
+    if (p.players_Amount != 3 && p.players_Amount != 4) {
+        Utility::DebugWarning("RulesController", "player_amount " +
+                                                     std::to_string(p.players_Amount) +
+                                                     " is not 3 or 4: three players are seated");
+        p.players_Amount = 3;
+    }
     reader.ReadInto(p.max_bot_error_rate, MAX_BOT_ERROR_RATE, kIntegerType, Parsers::ParseInt);
 
     ReadDifficultyBounds(reader, parameters);

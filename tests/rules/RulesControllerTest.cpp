@@ -371,6 +371,17 @@ TEST_F(RulesControllerTest, TournamentEdgeCases) {
              EXPECT_EQ(r.CurrentDeckConfiguration().CardCount(), 51);
          },
          {Info("Found gameParams[player_amount]: ' 3 '")}},
+        {"two players seat three, and the deck and its hands count three",
+         {{"player_amount", "2"}},
+         [](const RulesController& r) {
+             EXPECT_EQ(r.players_Amount(), 3);
+             EXPECT_EQ(r.CurrentDeckConfiguration().CardCount(), 51);
+         },
+         {Info("Found gameParams[player_amount]: '2'")}},
+        {"five players seat three",
+         {{"player_amount", "5"}},
+         [](const RulesController& r) { EXPECT_EQ(r.players_Amount(), 3); },
+         {Info("Found gameParams[player_amount]: '5'")}},
         {"empty value keeps the default",
          {{"default_round_number", ""}},
          [](const RulesController& r) { EXPECT_EQ(r.rounds_Amount(), 3); },
@@ -389,6 +400,14 @@ TEST_F(RulesControllerTest, TournamentEdgeCases) {
             EXPECT_NE(from, written.end()) << "missing, or out of order: " << line;
         }
     }
+}
+
+TEST_F(RulesControllerTest, UnseatablePlayerCountIsNamedInAWarning) {
+    GlobalSettings::ALLOW_DEBUG_LOGS = false;
+    CreateInMatch(MatchRules{{"player_amount", "2"}});
+    EXPECT_TRUE(capture.Contains(
+        LogLevel::Warning,
+        "RulesController :: player_amount 2 is not 3 or 4: three players are seated"));
 }
 
 TEST_F(RulesControllerTest, MalformedValuesKeepTheDefaultsAndSayWhy) {

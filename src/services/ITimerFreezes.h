@@ -2,18 +2,15 @@
 
 #include <string_view>
 
-// Freezes of the match clock by name, for the services that hold the clock while they
-// show (the match clock implements it; services cannot reach the match itself).
+// The match clock's named freezes, as the app services see them: the clock lives in a
+// higher layer and implements this.
 class ITimerFreezes {
 public:
     virtual ~ITimerFreezes() = default;
 
-    // Returns the freeze's reference.
+    // Holds the clock until the freeze is cancelled by name; returns its reference.
+    // `unpaired` has no effect.
     virtual int FreezeTimerNamed(std::string_view freezeName, bool unpaired) = 0;
+    // Nothing when that name is not frozen.
     virtual void CancelFreeze(std::string_view freezeName) = 0;
-
-protected:
-    ITimerFreezes() = default;
-    ITimerFreezes(const ITimerFreezes&) = default;
-    ITimerFreezes& operator=(const ITimerFreezes&) = default;
 };

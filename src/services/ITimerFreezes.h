@@ -2,15 +2,18 @@
 
 #include <string_view>
 
-// The match clock's named freezes, as the app services see them: the clock lives in a
-// higher layer and implements this.
+// Freezes of the match clock by name, for the services that hold the clock while they
+// show (the match clock implements it; services cannot reach the match itself).
 class ITimerFreezes {
 public:
     virtual ~ITimerFreezes() = default;
 
-    // Holds the clock until the freeze is cancelled by name; returns its reference.
-    // `unpaired` has no effect.
+    // Returns the freeze's reference.
     virtual int FreezeTimerNamed(std::string_view freezeName, bool unpaired) = 0;
-    // Nothing when that name is not frozen.
     virtual void CancelFreeze(std::string_view freezeName) = 0;
+
+protected:
+    ITimerFreezes() = default;
+    ITimerFreezes(const ITimerFreezes&) = default;
+    ITimerFreezes& operator=(const ITimerFreezes&) = default;
 };

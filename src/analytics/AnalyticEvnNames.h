@@ -12,6 +12,9 @@ struct AnalyticEvnNames {
     static constexpr std::string_view EvnGameSkill = "EvnGameSkill";
     static constexpr std::string_view EvnHeartsGamePause = "EvnHeartsGamePause";
     static constexpr std::string_view EvnTrickResult = "EvnTrickResult";
+    // The match scene opened; the intro started the game.
+    static constexpr std::string_view EvnSkillzMatchStart = "EvnSkillzMatchStart";
+    static constexpr std::string_view EvnHeartsGameStart = "EvnHeartsGameStart";
 
     // Milestones, indexed by the count (or page, or hand) less one.
     static constexpr std::array<std::string_view, 3> MatchStarts = {

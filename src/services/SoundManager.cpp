@@ -122,10 +122,11 @@ void SoundManager::PlaySoundAndForget(std::string_view name) {
     AudioPackage::PlaySound(name);
 }
 
-platform::SoundHandle SoundManager::PlaySound(std::string_view name) {
+platform::SoundHandle SoundManager::PlaySound(std::string_view name, float volume,
+                                              float delaySeconds) {
     if (Instance() == nullptr)
         return {};
-    return AudioPackage::PlaySound(name);
+    return AudioPackage::PlaySound(name, volume, delaySeconds);
 }
 
 void SoundManager::StopSound(const platform::SoundHandle& result) {

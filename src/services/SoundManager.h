@@ -54,7 +54,9 @@ public:
 
     // Plays the group once at full volume; always writes "[Sound] <name>" to the log.
     static void PlaySoundAndForget(std::string_view name);
-    static platform::SoundHandle PlaySound(std::string_view name);
+    // At `volume` of the group's, starting after `delaySeconds`.
+    static platform::SoundHandle PlaySound(std::string_view name, float volume = 1.0f,
+                                           float delaySeconds = 0.0f);
     // Fades the voice out over kStopSoundFadeSeconds; nothing for a null handle.
     static void StopSound(const platform::SoundHandle& result);
     // Plays the group once after `seconds` of game time, in a sequence on the manager.

@@ -92,6 +92,11 @@ bool HeartsApp::Step(float dt) {
         PaintArtForScreen();
         _renderer->Invalidate();
     }
+    // Leaving the window stands for a phone's app losing focus or going to the background.
+    if (window.focus)
+        _application->SendApplicationFocus(*window.focus);
+    if (window.background)
+        _application->SendApplicationPause(*window.background);
     _application->Tick(dt);
     // Until there is a menu to go back to, the back key leaves the game.
     if (events.backKeyWentDown())

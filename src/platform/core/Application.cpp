@@ -115,6 +115,24 @@ void Application::RunStarts() {
     }
 }
 
+void Application::SendApplicationFocus(bool hasFocus) {
+    NotifyEveryLive(&Component::OnApplicationFocus, hasFocus);
+}
+
+void Application::SendApplicationPause(bool paused) {
+    NotifyEveryLive(&Component::OnApplicationPause, paused);
+}
+
+void Application::NotifyEveryLive(void (Component::*callback)(bool), bool value) {
+    // Unlike the frame's passes, components that have not started hear it too.
+    const std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = _components[i];
+        if (component != nullptr && component->IsLive())
+            (component->*callback)(value);
+    }
+}
+
 void Application::RunEveryLive(void (Component::*callback)()) {
     // Components created during the pass wait for their Start in the next frame.
     const std::size_t count = _components.size();

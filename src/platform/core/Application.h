@@ -43,6 +43,12 @@ public:
 
     // Steps one frame of `deltaTime` real seconds.
     void Tick(float deltaTime);
+    // The app gained or lost the input focus (a phone: another app came over it).
+    // Every live component hears it through OnApplicationFocus, at once.
+    void SendApplicationFocus(bool hasFocus);
+    // The app was sent to the background (true) or brought back (false), heard through
+    // OnApplicationPause.
+    void SendApplicationPause(bool paused);
     // Hooks of one phase run in the order they were added.
     void AddFrameHook(FramePhase phase, std::function<void()> hook);
 
@@ -75,6 +81,7 @@ private:
 
     void RunStarts();
     void RunEveryLive(void (Component::*callback)());
+    void NotifyEveryLive(void (Component::*callback)(bool), bool value);
     void RunHooks(FramePhase phase);
     void ProcessDestroyQueue();
     void CompactComponents();

@@ -54,7 +54,22 @@ void SdlInput::Handle(const SDL_Event& event, PointerInput& input, WindowEvents&
                 events.redraw = true;
             } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
                 events.redraw = true;
+            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                events.focus = true;
+            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                events.focus = false;
+            } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                events.background = true;
+            } else if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
+                events.background = false;
             }
+            break;
+        // A phone's app going to the background and coming back.
+        case SDL_APP_WILLENTERBACKGROUND:
+            events.background = true;
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            events.background = false;
             break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/core/Vector2.h"
 
 union SDL_Event;
@@ -18,6 +20,10 @@ struct WindowEvents {
     // The renderer lost its drawn textures (render targets, or all of them when its
     // device was reset, as when a phone's graphics context goes away): paint them again.
     bool texturesLost = false;
+    // The last focus change of these events: gained (true) or lost; none when unchanged.
+    std::optional<bool> focus;
+    // The last change of being in the background (minimised, or a phone's app sent away).
+    std::optional<bool> background;
 };
 
 // Feeds SDL's events into the pointer input: the left mouse button and the first finger

@@ -33,12 +33,11 @@ platform::Image& FullScreenImage(GameObject& parent, std::string name, platform:
 void AddFade(GameObject& overlay, const char* name, platform::Color color) {
     // The fade's own object stays active so its sequence runs while the panel is off.
     GameObject& holder = platform::CreateUiObject(overlay, name);
-    holder.AddComponent<platform::CanvasGroup>();
+    // Clear, as a fade starts.
+    holder.AddComponent<platform::CanvasGroup>().SetAlpha(0.0f);
     auto& fade = holder.AddComponent<FullscreenFade>();
     fade.fadeName = name;
-    platform::Image& panel = FullScreenImage(holder, "Panel", color);
-    panel.SetRaycastTarget(false);
-    fade.fadePanel = &panel.gameObject();
+    fade.fadePanel = &FullScreenImage(holder, "Panel", color).gameObject();
 }
 
 GameObject& BuildOverlays(GameObject& managersRoot) {

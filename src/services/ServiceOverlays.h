@@ -24,7 +24,8 @@ inline constexpr platform::Color kBlackFadeColor{0.0f, 0.0f, 0.0f, 1.0f};
 // Builds, under the managers' root, the canvas "Service overlays" carrying the
 // InputBlockManager, FullscreenFadeManager and AndroidBackManager, with, in drawing order:
 // - "Input blocker": transparent, full screen, catches every touch while a block holds;
-// - the fades "fullwhite" and "fullblack", drawn over the blocker so a fade hides it too;
-//   they catch no touches themselves (blocking is the blocker's job).
+// - the fades "fullwhite" and "fullblack", drawn over the blocker; a fade's panel is on
+//   only while it is visible or fading, and then it catches touches too, so nothing
+//   hidden behind it can be tapped.
 // Returns the canvas object.
 platform::GameObject& BuildServiceOverlays(platform::GameObject& managersRoot);

@@ -22,6 +22,10 @@ void SceneManager::Register(std::string name, SceneBuilder builder) {
     Current()._builders[std::move(name)] = std::move(builder);
 }
 
+bool SceneManager::IsRegistered(std::string_view name) {
+    return Current()._builders.contains(name);
+}
+
 void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
     LoadSceneAsync(name, mode);
 }

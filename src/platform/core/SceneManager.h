@@ -38,6 +38,8 @@ public:
 
     // Registers (or replaces) the builder of a named scene.
     static void Register(std::string name, SceneBuilder builder);
+    // Whether a builder is registered under that name, for callers that skip optional scenes.
+    static bool IsRegistered(std::string_view name);
     // Loads in the next frame, activation allowed.
     static void LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     // An unregistered name logs an error and gives an operation that is done at once

@@ -122,6 +122,9 @@ TEST_F(SceneManagerTest, AdditiveScenesAreAllSearched) {
 }
 
 TEST_F(SceneManagerTest, UnregisteredSceneLogsAnErrorAndIsDoneAtOnce) {
+    RegisterRecorded("Somewhere");
+    EXPECT_TRUE(SceneManager::IsRegistered("Somewhere"));
+    EXPECT_FALSE(SceneManager::IsRegistered("Nowhere"));
     platform::LogCapture capture;
     const auto operation = SceneManager::LoadSceneAsync("Nowhere");
     EXPECT_TRUE(operation->isDone());

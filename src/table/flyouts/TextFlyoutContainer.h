@@ -26,7 +26,8 @@ public:
 
     // Makes a copy of the style's template and starts it; a style without a template is
     // ignored. Positions are in world space; the initial one keeps the copy's depth. A
-    // second text needs a two-text template: a one-text template shows the first only.
+    // second text needs a two-text template: a one-text template shows the first only, with
+    // a warning.
     void RequestTextFlyout(std::string_view style, std::string_view msg,
                            std::optional<platform::Vector3> initialPosition,
                            std::optional<platform::Vector3> finalPosition,

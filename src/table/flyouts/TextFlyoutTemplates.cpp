@@ -48,7 +48,7 @@ struct FlyoutLayout {
 constexpr Color kCream{1.0f, 0.96f, 0.82f, 1.0f};
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kGain{0.55f, 1.0f, 0.45f, 1.0f};
-constexpr Color kLoss{1.0f, 0.42f, 0.38f, 1.0f};
+constexpr Color kLoss{1.0f, 0.48f, 0.44f, 1.0f};
 constexpr Color kGold{1.0f, 0.84f, 0.2f, 1.0f};
 constexpr Color kAlarm{1.0f, 0.3f, 0.25f, 1.0f};
 
@@ -61,7 +61,7 @@ constexpr Vector2 kScoreSize{600.0f, 110.0f};
 constexpr std::array kFlyoutLayouts{
     FlyoutLayout{TextFlyoutManager::baseStyle,
                  FlyoutKind::OneText,
-                 {0.0f, 320.0f},
+                 {0.0f, 420.0f},
                  {64.0f, kCream, {0.0f, 0.0f}, kLineSize},
                  std::nullopt},
     FlyoutLayout{TextFlyoutManager::scoreIncrement,

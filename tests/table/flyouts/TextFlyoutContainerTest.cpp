@@ -10,6 +10,7 @@
 #include "platform/core/ObjectRef.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "services/GlobalSettings.h"
 #include "support/NamedCase.h"
 #include "table/flyouts/TwoTextFlyout.h"
 
@@ -101,6 +102,46 @@ TEST_F(TextFlyoutContainerTest, SecondTextNeedsATwoTextTemplate) {
     EXPECT_EQ(capture.Texts(LogLevel::Warning),
               std::vector<std::string>{
                   "text flyout style scoreIncrement has one text : second text dropped"});
+}
+
+TEST_F(TextFlyoutContainerTest, TemplateWithoutABuilderIsNotCopied) {
+    for (const auto& flyoutTemplate : container.supportedFlyoutTemplates) {
+        if (flyoutTemplate->styleName == TextFlyoutManager::outOfTime)
+            flyoutTemplate->objectTemplate = nullptr;
+    }
+    LogCapture capture;
+    manager.RequestTextFlyout(TextFlyoutManager::outOfTime, "Out of time!");
+    EXPECT_TRUE(Flyouts(container).empty());
+    EXPECT_EQ(capture.Texts(LogLevel::Warning),
+              std::vector<std::string>{
+                  "text flyout template of style outOfTime has no object template to copy"});
+}
+
+TEST_F(TextFlyoutContainerTest, WithLogsOnEachStepNamesWhereItPutTheFlyout) {
+    struct LogsOn {
+        LogsOn() {
+            GlobalSettings::ALLOW_DEBUG_LOGS = TextFlyoutManager::DEBUG_TEXTFLYOUT.enableDebug =
+                true;
+        }
+        ~LogsOn() {
+            GlobalSettings::ALLOW_DEBUG_LOGS = TextFlyoutManager::DEBUG_TEXTFLYOUT.enableDebug =
+                false;
+        }
+    } logsOn;
+    LogCapture capture;
+    // Parked a hundred canvases down and to the left of the container, the canvas itself.
+    BuildTextFlyoutTemplates(canvas);
+    manager.RequestTextFlyout(TextFlyoutManager::baseStyle, "10 SECONDS LEFT!",
+                              Vector3{100.0f, 200.0f, 5.0f}, std::nullopt);
+    const std::string prefix = "VANTOR :: Text Flyout :: ";
+    EXPECT_EQ(capture.Texts(LogLevel::Info),
+              (std::vector<std::string>{
+                  prefix + "offscreening supportedFlyoutTemplateHolder : template pos "
+                           "(-107460.00, -191040.00, 0.00)",
+                  prefix + "creating new text flyout : template pos (-107460.00, -190620.00, 0.00)",
+                  prefix + "creating new text flyout : flyout container pos (540.00, 960.00, 0.00)",
+                  prefix + "creating new text flyout : creation pos (540.00, 1380.00, 0.00)",
+                  prefix + "moving text flyout : initial pos (100.00, 200.00, 0.00)"}));
 }
 
 // Each style's flyout is on show at `shownAt`, fully faded in, still there a frame

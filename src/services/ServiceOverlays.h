@@ -12,8 +12,8 @@ namespace ServiceOverlayLayout {
 // Above every scene canvas.
 inline constexpr int kSortingOrder = 30000;
 // Canvas units each panel reaches past the canvas on every side, so it also covers the
-// letterbox bars of any window shape.
-inline constexpr float kBleed = 2000.0f;
+// letterbox bars of any window up to about ten times wider than tall.
+inline constexpr float kBleed = 10000.0f;
 // Catches touches without being seen.
 inline constexpr platform::Color kBlockerColor{0.0f, 0.0f, 0.0f, 0.0f};
 inline constexpr platform::Color kWhiteFadeColor{1.0f, 1.0f, 1.0f, 1.0f};

@@ -13,6 +13,10 @@
 // What hearts-sim reports of one match. Players are seat indices (0 = the human)
 // into `players`, so recording costs no text.
 struct MatchRecord {
+    static constexpr std::string_view kEndCompleted = "completed";
+    static constexpr std::string_view kEndTime = "time";
+    static constexpr std::string_view kEndAbandoned = "abandoned";
+
     using Cards = std::vector<CardNotation::CardValue>;
 
     struct Pass {
@@ -36,6 +40,9 @@ struct MatchRecord {
         std::vector<int> places;
         std::optional<int> moon;
         int scoreAfter = 0;
+        // False for the hand in play when the match ended: only its penalty so far (and
+        // tricks) are known, so it has no places, moon or score after it.
+        bool finished = true;
         // Filled only when tracing: each seat's cards as dealt, in hand order.
         std::vector<Cards> dealt;
         std::vector<Pass> passes;
@@ -50,5 +57,9 @@ struct MatchRecord {
     // The score controller's totals and counts, by property name, in report order.
     std::vector<std::pair<std::string_view, int>> breakdown;
     std::size_t draws = 0;
+    // How the match ended: "completed", "time" or "abandoned".
+    std::string_view end = kEndCompleted;
+    // The play time the clock counted, frozen time left out.
+    float elapsed = 0.0f;
     std::vector<Hand> hands;
 };

@@ -112,13 +112,27 @@ void MatchRecorder::OnRoundResults(const void*, const IEventInfo*) {
     if (_record.hands.empty())
         return;
     MatchRecord::Hand& hand = CurrentHand();
+    RecordPoints(hand);
+    for (const BasePlayer* player : _players)
+        hand.places.push_back(player->PlayerScoreTracking().PlayerRoundRank());
+    hand.scoreAfter = _scoreController.actualScore();
+}
+
+void MatchRecorder::EndMatch() {
+    // A hand with results has its points already.
+    if (_record.hands.empty() || !CurrentHand().penalty.empty())
+        return;
+    MatchRecord::Hand& hand = CurrentHand();
+    RecordPoints(hand);
+    hand.finished = false;
+}
+
+void MatchRecorder::RecordPoints(MatchRecord::Hand& hand) const {
     for (const BasePlayer* player : _players) {
         const ::PlayerScoreTracking& tracker = player->PlayerScoreTracking();
         hand.penalty.push_back(tracker.HeartsInCurrentHand());
         hand.totals.push_back(tracker.HeartsInTotal());
-        hand.places.push_back(tracker.PlayerRoundRank());
     }
-    hand.scoreAfter = _scoreController.actualScore();
 }
 
 int MatchRecorder::SeatOf(const BasePlayer* player) const {

@@ -24,6 +24,10 @@ public:
     MatchRecorder(const MatchRecorder&) = delete;
     MatchRecorder& operator=(const MatchRecorder&) = delete;
 
+    // The match is over: a hand still in play keeps the penalty points taken so far and
+    // is marked unfinished.
+    void EndMatch();
+
 private:
     // One list serves subscribing and unsubscribing, so the two cannot drift apart.
     std::vector<std::pair<std::string_view, EventCallback>> Subscriptions();
@@ -37,6 +41,8 @@ private:
 
     // Begins hand `index` as dealt.
     void StartHand(int index);
+    // Each seat's points of the hand so far and in the match.
+    void RecordPoints(MatchRecord::Hand& hand) const;
     // The seat of a player of this match; -1 for anybody else.
     int SeatOf(const BasePlayer* player) const;
     MatchRecord::Hand& CurrentHand() { return _record.hands.back(); }

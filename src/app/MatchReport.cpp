@@ -1,5 +1,6 @@
 #include "app/MatchReport.h"
 
+#include <charconv>
 #include <cstdio>
 
 #include "rules/ScoreController.h"
@@ -53,6 +54,12 @@ public:
         _text += '"';
     }
     void Number(long long value) { _text += std::to_string(value); }
+    // The shortest text that reads back as the same float.
+    void Float(float value) {
+        char digits[32];
+        const auto written = std::to_chars(digits, digits + sizeof digits, value);
+        _text.append(digits, written.ptr);
+    }
     void Card(const CardNotation::CardValue& card) {
         _text += '"';
         _text += CardNotation::Text(card.suit, card.rank);
@@ -101,6 +108,10 @@ public:
         _out.Close('}');
         _out.Key("draws");
         _out.Number(static_cast<long long>(_record.draws));
+        _out.Key("end");
+        _out.String(_record.end);
+        _out.Key("elapsed");
+        _out.Float(_record.elapsed);
         _out.Key("hands");
         _out.Open('[');
         for (std::size_t hand = 0; hand < _record.hands.size(); ++hand) {
@@ -152,14 +163,16 @@ private:
         Name(hand.golden);
         BySeat("penalty", hand.penalty, number);
         BySeat("totals", hand.totals, number);
-        BySeat("places", hand.places, number);
-        _out.Key("moon");
-        if (hand.moon)
-            Name(*hand.moon);
-        else
-            _out.Null();
-        _out.Key("scoreAfter");
-        _out.Number(hand.scoreAfter);
+        if (hand.finished) {
+            BySeat("places", hand.places, number);
+            _out.Key("moon");
+            if (hand.moon)
+                Name(*hand.moon);
+            else
+                _out.Null();
+            _out.Key("scoreAfter");
+            _out.Number(hand.scoreAfter);
+        }
         if (_record.traced)
             Trace(hand);
         _out.Close('}');

@@ -46,18 +46,24 @@ std::uint32_t ParseSeed(std::string_view text) {
     return seed;
 }
 
-int ParseMatches(std::string_view text) {
-    int matches = 0;
-    if (!ParseNumber(text, matches) || matches < 1)
-        Fail("--matches takes a whole number of at least 1, not '" + std::string(text) + "'");
-    return matches;
+// Seconds of at least `least` (excluded when `exclusive`), finite.
+float ParseSeconds(std::string_view option, std::string_view text, float least, bool exclusive) {
+    float seconds = 0.0f;
+    const bool valid = ParseNumber(text, seconds) && std::isfinite(seconds) &&
+                       (exclusive ? seconds > least : seconds >= least);
+    if (!valid)
+        Fail(std::string(option) + " takes a number of seconds " +
+             (exclusive ? "above " : "of at least ") +
+             (least == 0.0f ? "0" : std::to_string(least)) + ", not '" + std::string(text) + "'");
+    return seconds;
 }
 
-double ParseElapsed(std::string_view text) {
-    double seconds = 0.0;
-    if (!ParseNumber(text, seconds) || !std::isfinite(seconds) || seconds < 0.0)
-        Fail("--elapsed takes a number of seconds of at least 0, not '" + std::string(text) + "'");
-    return seconds;
+int ParseCount(std::string_view option, std::string_view text, int least) {
+    int count = 0;
+    if (!ParseNumber(text, count) || count < least)
+        Fail(std::string(option) + " takes a whole number of at least " + std::to_string(least) +
+             ", not '" + std::string(text) + "'");
+    return count;
 }
 
 std::pair<std::string, std::string> ParseParam(std::string_view text) {
@@ -94,7 +100,7 @@ SimArguments SimArguments::Parse(const std::vector<std::string_view>& args) {
         } else if (option == "--seed") {
             parsed.seed = ParseSeed(cursor.ValueOf(option));
         } else if (option == "--matches") {
-            parsed.matches = ParseMatches(cursor.ValueOf(option));
+            parsed.matches = ParseCount(option, cursor.ValueOf(option), 1);
         } else if (option == "--param") {
             parsed.params.push_back(ParseParam(cursor.ValueOf(option)));
         } else if (option == "--params") {
@@ -104,7 +110,15 @@ SimArguments SimArguments::Parse(const std::vector<std::string_view>& args) {
         } else if (option == "--human") {
             ParseHuman(cursor.ValueOf(option), parsed);
         } else if (option == "--elapsed") {
-            parsed.elapsedSeconds = ParseElapsed(cursor.ValueOf(option));
+            parsed.elapsedSeconds = ParseSeconds(option, cursor.ValueOf(option), 0.0f, false);
+        } else if (option == "--think") {
+            parsed.timing.thinkSeconds = ParseSeconds(option, cursor.ValueOf(option), 0.0f, false);
+        } else if (option == "--dt") {
+            parsed.frameSeconds = ParseSeconds(option, cursor.ValueOf(option), 0.0f, true);
+        } else if (option == "--abandon-at") {
+            parsed.timing.abandonAt = ParseCount(option, cursor.ValueOf(option), 1);
+        } else if (option == "--pauses") {
+            parsed.timing.pauses = ParseCount(option, cursor.ValueOf(option), 0);
         } else if (option == "--trace") {
             parsed.trace = true;
         } else if (option == "--report") {
@@ -130,8 +144,8 @@ SimArguments SimArguments::Parse(const std::vector<std::string_view>& args) {
 const char* SimArguments::Usage() {
     return R"(usage: hearts-sim [--seed N] [--matches K] [--param KEY=VALUE]... [--params FILE.json]
                   [--random-values FILE] [--human bot|random|first|replay:FILE]
-                  [--elapsed SECONDS] [--trace] [--report FILE] [--summary] [--pretty]
-                  [--verbose]
+                  [--elapsed SECONDS] [--think SECONDS] [--dt SECONDS] [--abandon-at N]
+                  [--pauses N] [--trace] [--report FILE] [--summary] [--pretty] [--verbose]
   --seed N             the first match's seed (default 1); match i uses N + i
   --matches K          how many matches to play (default 1)
   --param KEY=VALUE    a match parameter as the tournament sends it; overrides --params
@@ -140,7 +154,13 @@ const char* SimArguments::Usage() {
                        every match starts again at the file's first value
   --human POLICY       the human's seat: bot (default), random, first, or replay:FILE
                        (the human's decisions from a traced report)
-  --elapsed SECONDS    play time used when the match ends (default 0)
+  --elapsed SECONDS    play time already used when the clock starts (default 0); past
+                       the match's length and its 1 s of grace the time runs out at once
+  --think SECONDS      each of the human's decisions holds the clock that long (default 0)
+  --dt SECONDS         the frame step while the human thinks or pauses (default 1/60)
+  --abandon-at N       at its N-th decision (from 1) the human quits through the abort dialog
+  --pauses N           before each of its first N decisions the human pauses for 1 s; from
+                       the fourth request on the abort dialog opens and the human stays
   --trace              add the deals, passes and tricks to each hand
   --report FILE        write the match lines into FILE instead of standard output
   --summary            one summary line after the matches (alone: no match lines)

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/headless/HumanTiming.h"
+
 // Who plays the human's seat in the simulator.
 enum class SimHuman : int {
     Bot = 0,
@@ -27,8 +29,12 @@ struct SimArguments {
     SimHuman human = SimHuman::Bot;
     // The traced report a replay takes the human's decisions from.
     std::string replayFile;
-    // Play time used when the match ends.
-    double elapsedSeconds = 0.0;
+    // Play time already used when the clock starts.
+    float elapsedSeconds = 0.0f;
+    // The human's thinking, pausing and quitting.
+    HumanTimingOptions timing;
+    // The frame step while the clock runs.
+    float frameSeconds = 1.0f / 60.0f;
     bool trace = false;
     std::optional<std::string> reportFile;
     bool summary = false;

@@ -1,7 +1,6 @@
 #include "app/SimRunner.h"
 
 #include <chrono>
-#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -15,21 +14,12 @@
 #include "app/SimInputFiles.h"
 #include "app/SimSummary.h"
 #include "app/headless/HeadlessMatch.h"
+#include "match/MatchController.h"
+#include "match/MatchTimeController.h"
 #include "rules/RulesController.h"
 #include "rules/ScoreController.h"
 #include "sdk/LocalTournamentService.h"
 #include "sdk/TournamentServiceScope.h"
-
-namespace {
-
-// The whole seconds left when the match ends after `elapsedSeconds` of play; none
-// once the clock has run out.
-int RemainingWholeSeconds(float matchLength, double elapsedSeconds) {
-    const double remaining = static_cast<double>(matchLength) - elapsedSeconds;
-    return remaining > 0.0 ? static_cast<int>(remaining) : 0;
-}
-
-}  // namespace
 
 SimRunner::SimRunner(SimArguments arguments) : _arguments(std::move(arguments)) {
     if (_arguments.paramsFile)
@@ -87,14 +77,20 @@ MatchRecord SimRunner::PlayMatch(std::uint32_t seed) const {
     setup.beforeGame = [&recorder, &record, this](HeadlessMatch& match) {
         recorder.emplace(record, match.Scores(), _arguments.trace);
     };
+    setup.timing = _arguments.timing;
+    setup.frameSeconds = _arguments.frameSeconds;
+    setup.elapsedSeconds = _arguments.elapsedSeconds;
     HeadlessMatch match(std::move(setup));
     match.Run();
+    recorder->EndMatch();
 
-    // The match controller's end: the clock stops and the seconds left are booked.
-    ScoreController& scores = match.Scores();
-    scores.Score_RemainingTime(
-        RemainingWholeSeconds(match.Rules().initialTimeForMatch(), _arguments.elapsedSeconds),
-        false, false);
+    const MatchController& controller = match.Match();
+    if (controller.GameIsFinishedQuit())
+        record.end = MatchRecord::kEndAbandoned;
+    else if (controller.GameIsFinishedOutOfTime())
+        record.end = MatchRecord::kEndTime;
+    record.elapsed = match.Rules().initialTimeForMatch() - match.Clock().timeRemainingForPlay();
+    const ScoreController& scores = match.Scores();
     record.score = scores.actualScore();
     record.breakdown = MatchReport::Breakdown(scores);
     record.draws = static_cast<std::size_t>(match.DrawCount());

@@ -40,7 +40,10 @@ void MatchController::Start() {
 
 void MatchController::Destroy() {
     Subscribe(false);
-    // The players and their turns reach into the scene: they go first.
+    ReleaseGame();
+}
+
+void MatchController::ReleaseGame() {
     _game.reset();
 }
 

@@ -57,6 +57,9 @@ public:
     bool HasOutroBegun() const { return _hasOutroBegin; }
     // Null before TriggerStartGame.
     HeartsGame* Game() const { return _game.get(); }
+    // Ends the game's players and turns now, while the seats they reach into still exist
+    // (a scene's objects go in no set order).
+    void ReleaseGame();
 
 protected:
     void Initialize() override;

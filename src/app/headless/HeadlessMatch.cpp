@@ -11,10 +11,17 @@
 #include "app/headless/HeadlessTournamentService.h"
 #include "cards/SkillzRandom.h"
 #include "engine/game/HeartsGame.h"
+#include "match/AbortController.h"
+#include "match/MatchController.h"
+#include "match/MatchTimeController.h"
+#include "match/OutroController.h"
+#include "match/PauseAndAbortMerger.h"
+#include "match/PauseController.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Transform.h"
 #include "rules/RulesController.h"
 #include "rules/ScoreController.h"
 #include "sdk/TournamentService.h"
@@ -41,7 +48,8 @@ HeadlessMatch::HeadlessMatch(Setup setup)
 
 HeadlessMatch::~HeadlessMatch() {
     // The players and their turns go before the scene they reach into.
-    _game.reset();
+    if (_match != nullptr)
+        _match->ReleaseGame();
     _policy.reset();
     _application.reset();
 }
@@ -56,31 +64,41 @@ void HeadlessMatch::Run() {
 
     BuildScene();
     DrawLocationAndPortraits();
-    _policy = _setup.humanPolicy ? _setup.humanPolicy(HumanSeat{*_humanBrain, _setup.matchSeed})
-                                 : MakeFirstCardPolicy();
+    std::unique_ptr<HumanPolicy> policy =
+        _setup.humanPolicy ? _setup.humanPolicy(HumanSeat{*_humanBrain, _setup.matchSeed})
+                           : MakeFirstCardPolicy();
+    _policy =
+        std::make_unique<HumanTiming>(std::move(policy), _setup.timing, *_table, *_match, *_pause);
     _table->SetHumanPolicy(*_policy);
+    ISeatBrains& seatBrains = *this;
+    _match->SetSeatBrains(seatBrains);
     if (_setup.beforeGame)
         _setup.beforeGame(*this);
-    ISeatBrains& seatBrains = *this;
-    _game = std::make_unique<HeartsGame>(*_rules, *_scores, seatBrains);
+    // The controllers start (the clock takes the match's length), then the clock is
+    // wound on by the time already used, and the intro's "go" starts the game.
+    _application->Tick(0.0f);
+    _clock->SetInitialPlayTime(_rules->initialTimeForMatch() - _setup.elapsedSeconds);
+    _match->TriggerStartGame();
 
-    while (!_table->GameEnded()) {
-        _application->Tick(0.0f);
+    while (!HasEnded()) {
+        const bool timed = _policy->WantsFrameTime();
+        _application->Tick(timed ? _setup.frameSeconds : 0.0f);
         ++_frames;
-        if (_table->FramesWithoutAnswers() > kMaxFramesWithoutAnswers)
+        // The human thinking or pausing gives the table nothing to answer for a while.
+        if (!timed && _table->FramesWithoutAnswers() > kMaxFramesWithoutAnswers)
             throw std::runtime_error("HeadlessMatch: the match stopped advancing after " +
                                      std::to_string(_frames) + " frames");
     }
 }
 
 bool HeadlessMatch::HasEnded() const {
-    return _table != nullptr && _table->GameEnded();
+    return _match != nullptr && _match->HasOutroBegun();
 }
 
 HeartsGame& HeadlessMatch::Game() const {
-    if (_game == nullptr)
+    if (_match == nullptr || _match->Game() == nullptr)
         throw std::logic_error("HeadlessMatch::Game: the game is created by Run");
-    return *_game;
+    return *_match->Game();
 }
 
 const std::vector<BasePlayer*>& HeadlessMatch::Players() const {
@@ -99,18 +117,35 @@ HeartsAIBrain& HeadlessMatch::BotSeatBrain(int botSeat) {
 
 void HeadlessMatch::BuildScene() {
     platform::Scene& scene = platform::SceneManager::CreateScene("Headless Match");
+    BuildPauseAndAbort(scene);
     _matchObject = &scene.CreateGameObject("Match");
     _rules = &_matchObject->AddComponent<RulesController>();
     _scores = &_matchObject->AddComponent<ScoreController>();
     // The brains copy its strategy when they wake.
     _matchObject->AddComponent<BotsConfig>();
     _table = &_matchObject->AddComponent<HeadlessTable>();
+    _clock = &_matchObject->AddComponent<MatchTimeController>();
+    _pause = &_matchObject->AddComponent<PauseController>();
+    _matchObject->AddComponent<OutroController>();
+    // Last: it finds its siblings when it wakes.
+    _match = &_matchObject->AddComponent<MatchController>();
 
     _humanBrain = &CreateHeartsAIBrain(scene.CreateGameObject("Human Seat"), BotTreeForSeat(0));
     for (int botSeat : HeartsGame::BotSeatsFor(_rules->players_Amount())) {
         platform::GameObject& seat = scene.CreateGameObject("Bot Seat " + std::to_string(botSeat));
         _botBrains[botSeat] = &CreateHeartsAIBrain(seat, BotTreeForSeat(botSeat));
     }
+}
+
+// The abort dialog's logic without its screen, taken over by the pause controller when
+// it starts; there is no pause screen to show.
+void HeadlessMatch::BuildPauseAndAbort(platform::Scene& scene) {
+    platform::GameObject& root = scene.CreateGameObject("Pause And Abort");
+    PauseAndAbortMerger& merger = root.AddComponent<PauseAndAbortMerger>();
+    platform::GameObject& dialog = scene.CreateGameObject("Abort Dialog");
+    dialog.transform().SetParent(&root.transform(), false);
+    merger.Set(nullptr, &dialog.AddComponent<AbortController>());
+    dialog.SetActive(false);
 }
 
 void HeadlessMatch::DrawLocationAndPortraits() {

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "app/headless/HumanPolicy.h"
+#include "app/headless/HumanTiming.h"
 #include "engine/game/ISeatBrains.h"
 #include "sdk/MatchRules.h"
 
 namespace platform {
 class Application;
 class GameObject;
+class Scene;
 }  // namespace platform
 
 class BasePlayer;
@@ -19,12 +21,17 @@ class HeadlessTable;
 class HeadlessTournamentService;
 class HeartsAIBrain;
 class HeartsGame;
+class MatchController;
+class MatchTimeController;
+class PauseController;
 class RulesController;
 class ScoreController;
 
-// One match with no presentation, on an Application and scene of its own, played to
-// "OnGameEnded" with zero-length frames. The table's answers come from HeadlessTable,
-// the human's decisions from a HumanPolicy.
+// One match with no presentation, on an Application and scene of its own, played through
+// the match controller and its clock until the match ends (all hands played, time run
+// out or abandoned). The table's answers come from HeadlessTable, the human's decisions
+// from a HumanPolicy. Frames are zero-length, so the clock stands still, except while
+// the human thinks or pauses (HumanTimingOptions): those frames are `frameSeconds` long.
 //
 // Tournament draws come from TournamentService::Current(), in the app's order: the
 // location, the three bot portraits, then the game's own (handicaps, shuffles, golden
@@ -41,6 +48,11 @@ public:
         // Runs when the scene, the controllers and the table exist, before the game is
         // created: the place to subscribe recorders to the bus or add components.
         std::function<void(HeadlessMatch& match)> beforeGame;
+        HumanTimingOptions timing;
+        // The length of a frame that carries game time.
+        float frameSeconds = 1.0f / 60.0f;
+        // Play time already used when the clock starts.
+        float elapsedSeconds = 0.0f;
     };
 
     explicit HeadlessMatch(Setup setup);
@@ -52,12 +64,14 @@ public:
     // service or of the engine leave it; a match that stops advancing throws
     // std::runtime_error.
     void Run();
-    // "OnGameEnded" has been announced.
+    // The match has ended, one way or another.
     bool HasEnded() const;
 
     // The object that carries the controllers and the table.
     platform::GameObject& MatchObject() const { return *_matchObject; }
     RulesController& Rules() const { return *_rules; }
+    MatchController& Match() const { return *_match; }
+    MatchTimeController& Clock() const { return *_clock; }
     ScoreController& Scores() const { return *_scores; }
     HeadlessTable& Table() const { return *_table; }
     // Throw std::logic_error before Run has created the game.
@@ -72,6 +86,7 @@ public:
 private:
     HeartsAIBrain& BotSeatBrain(int botSeat) override;
     void BuildScene();
+    void BuildPauseAndAbort(platform::Scene& scene);
     void DrawLocationAndPortraits();
 
     Setup _setup;
@@ -79,12 +94,14 @@ private:
     std::unique_ptr<platform::Application> _application;
     platform::GameObject* _matchObject = nullptr;
     RulesController* _rules = nullptr;
+    MatchController* _match = nullptr;
+    MatchTimeController* _clock = nullptr;
+    PauseController* _pause = nullptr;
     ScoreController* _scores = nullptr;
     HeadlessTable* _table = nullptr;
     HeartsAIBrain* _humanBrain = nullptr;
     std::vector<HeartsAIBrain*> _botBrains;
-    std::unique_ptr<HumanPolicy> _policy;
-    std::unique_ptr<HeartsGame> _game;
+    std::unique_ptr<HumanTiming> _policy;
     int _frames = 0;
     bool _ran = false;
 };

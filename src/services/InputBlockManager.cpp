@@ -51,7 +51,7 @@ void InputBlockManager::OnDestroy() {
 }
 
 void InputBlockManager::AddInputBlock(std::string_view key) {
-    auto [entry, added] = _activeBlocks.try_emplace(std::string(key), 0);
+    const auto entry = _activeBlocks.try_emplace(std::string(key), 0).first;
     ++entry->second;
     Utility::ConditionalDebugLog(
         Debug(), [&] { return BlockLine("AddInputBlock", key, std::to_string(entry->second)); });

@@ -67,6 +67,9 @@ public:
     std::vector<std::string> calls;
 };
 
+// A clock that lives in a scene, as the match's does.
+class SceneClock : public platform::Component, public FakeClock {};
+
 class ModalManagerTest : public servicestest::ServiceOverlaysTest {
 protected:
     ModalManagerTest() {
@@ -283,6 +286,18 @@ TEST_F(ModalManagerTest, AModalPushedInTheFrameItWokeStaysShown) {
     Frames(3);
     EXPECT_TRUE(fresh->gameObject().activeSelf());
     EXPECT_EQ(fresh->gameObject().GetComponent<platform::CanvasGroup>()->alpha(), 1.0f);
+}
+
+TEST_F(ModalManagerTest, ADestroyedSceneClockIsForgotten) {
+    GameObject& match = scene.CreateGameObject("Match");
+    manager->SetMatchTimeController(&match.AddComponent<SceneClock>());
+    EXPECT_NE(manager->matchTimeController(), nullptr);
+    platform::Destroy(match);
+    app.Tick(kFrame);
+    EXPECT_EQ(manager->matchTimeController(), nullptr);
+    manager->PushModal(kB);
+    Frames(4);
+    EXPECT_TRUE(Group("B").interactable()) << "shown without a clock to hold";
 }
 
 }  // namespace

@@ -118,6 +118,9 @@ TEST(HeartsSim, ReplayOfATracedReportReproducesItByteForByte) {
         {"three players", "--seed 5 --matches 2 --param player_amount=3", "random"},
         {"short deck", "--seed 9 --param min_card_rank=Six --param removed_suits=Diamonds",
          "first"},
+        {"thinking human out of time", "--seed 13 --think 10", "random"},
+        {"abandoning human", "--seed 14 --abandon-at 5", "bot"},
+        {"pausing human", "--seed 15 --pauses 5 --think 0.5", "random"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -218,6 +221,11 @@ TEST(HeartsSim, BadInputIsOneLineAndExitTwoWithNothingWritten) {
         {"untraced replay", "--human 'replay:" + untraced + "'", "run with --trace"},
         {"replay without the seed", "--seed 2 --human 'replay:" + traced + "'",
          "has no match with seed 2"},
+        {"negative think time", "--think -1", "--think takes a number of seconds of at least 0"},
+        {"zero frame step", "--dt 0", "--dt takes a number of seconds above 0"},
+        {"abandon before the first decision", "--abandon-at 0",
+         "--abandon-at takes a whole number of at least 1"},
+        {"pauses not a number", "--pauses x", "--pauses takes a whole number of at least 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -266,21 +274,69 @@ TEST(HeartsSim, ElapsedTimeBooksTheRemainingWholeSeconds) {
         {"no time used: clamped", "--elapsed 0", 5000, 300},
         {"fraction dropped", "--elapsed 280.5", 19 * 111, 19},
         {"last second", "--elapsed 299.2", 0, 0},
-        {"all time used", "--elapsed 300", 0, 0},
-        {"past the end", "--elapsed 1000", 0, 0},
+        {"inside the grace", "--elapsed 300.5", 0, 0},
         {"own rate and length",
          "--elapsed 50 --param remaining_time_score=7 --param match_length=120", 70 * 7, 70},
     };
-    const Json none = Json::parse(RunSim("--seed 4 --elapsed 100000").out);
+    const Json none = Json::parse(RunSim("--seed 4 --elapsed 300").out);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const RunResult result = RunSim(std::string("--seed 4 ") + c.arguments);
         ASSERT_EQ(result.exitCode, 0) << result.err;
         const Json match = Json::parse(result.out);
+        EXPECT_EQ(match["end"], "completed");
         EXPECT_EQ(match["breakdown"]["timeBonusScore"], c.bonus);
         EXPECT_EQ(match["breakdown"]["timeBonusScoreEventCount"], c.seconds);
         EXPECT_EQ(match["score"].get<int>(), none["score"].get<int>() + c.bonus);
     }
+}
+
+// How a match ends as the clock and the human's pauses and quitting decide, and that
+// such a match is as repeatable as any other.
+TEST(HeartsSim, TheClockEndsTheMatchAsItWouldAtTheTable) {
+    struct Case {
+        const char* name;
+        const char* arguments;
+        const char* end;
+        std::size_t hands;
+        // The last hand was cut short: it lists no places.
+        bool lastHandUnfinished;
+        float minElapsed;
+        float maxElapsed;
+        int timeBonus;
+    };
+    const Case cases[] = {
+        // 300 s and the grace run out during the third hand's decisions.
+        {"ten seconds a decision", "--seed 1 --think 10", "time", 3, true, 301.0f, 302.0f, 0},
+        // The dialog holds the clock, and quitting pays its own rate (22 a second).
+        {"quitting at the fifth decision", "--seed 1 --abandon-at 5 --param match_length=100",
+         "abandoned", 1, true, 0.0f, 0.0f, 22 * 100},
+        // Pauses hold the clock; the fourth and fifth requests open the abort dialog,
+        // which does not, for the frames it takes to open and close.
+        {"five pauses", "--seed 1 --pauses 5", "completed", 3, false, 0.2f, 1.0f, 5000},
+        {"time used up before play", "--seed 1 --elapsed 301.5", "time", 1, true, 301.5f, 301.5f,
+         0},
+    };
+    const Json untimed = Json::parse(RunSim("--seed 1").out);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RunResult result = RunSim(c.arguments);
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(RunSim(c.arguments).out, result.out);
+        const Json match = Json::parse(result.out);
+        EXPECT_EQ(match["end"], c.end);
+        ASSERT_EQ(match["hands"].size(), c.hands);
+        EXPECT_EQ(match["hands"].back().contains("places"), !c.lastHandUnfinished);
+        EXPECT_EQ(match["hands"].back().contains("scoreAfter"), !c.lastHandUnfinished);
+        EXPECT_TRUE(match["hands"].back().contains("penalty"));
+        const float elapsed = match["elapsed"].get<float>();
+        EXPECT_GE(elapsed, c.minElapsed);
+        EXPECT_LE(elapsed, c.maxElapsed);
+        EXPECT_EQ(match["breakdown"]["timeBonusScore"], c.timeBonus);
+    }
+    // Pausing changes nothing at the table.
+    const Json paused = Json::parse(RunSim("--seed 1 --pauses 5").out);
+    EXPECT_EQ(paused["hands"], untimed["hands"]);
 }
 
 // The summary agrees with the match lines it sums up.

@@ -112,14 +112,15 @@ INSTANTIATE_TEST_SUITE_P(
                               "2C 3C 4C 5C 6C 7C 8C 9C TC JC QC KC AC 3D 4D 5D 6D",
                               "JS QS KS AS 2H 3H 4H 5H 6H 7H 8H 9H TH JH QH KH AH",
                               18},
-                    // Any count but four seats three players.
+                    // Any count but three or four seats three players, and the deck
+                    // is the three players' one: no card drops out of the hands.
                     TableCase{"TwoPlayersAskedFor",
                               "2",
                               {"Human Player", "Bot1", "Bot2"},
                               {0, 2},
                               17,
-                              "2C 3C 4C 5C 6C 7C 8C 9C TC JC QC KC AC 2D 3D 4D 5D",
-                              "TS JS QS KS AS 2H 3H 4H 5H 6H 7H 8H 9H TH JH QH KH",
+                              "2C 3C 4C 5C 6C 7C 8C 9C TC JC QC KC AC 3D 4D 5D 6D",
+                              "JS QS KS AS 2H 3H 4H 5H 6H 7H 8H 9H TH JH QH KH AH",
                               18}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -36,6 +36,20 @@ void HumanTiming::Decide(std::function<void()> decide) {
     _running = _host.StartSequence(Script(decision, std::move(decide)));
 }
 
+bool HumanTiming::WantsFrameTime() const {
+    if (!_running.IsRunning())
+        return false;
+    const AbortController* dialog = _pause.abortController();
+    return _waitingOnTime || _pause.IsTransitioning() ||
+           (dialog != nullptr && dialog->IsTransitioning());
+}
+
+platform::Sequence HumanTiming::WaitSeconds(float seconds) {
+    _waitingOnTime = true;
+    co_await platform::Seconds(seconds);
+    _waitingOnTime = false;
+}
+
 platform::Sequence HumanTiming::Script(int decision, std::function<void()> decide) {
     if (decision <= _options.pauses)
         co_await PressPause();
@@ -44,7 +58,7 @@ platform::Sequence HumanTiming::Script(int decision, std::function<void()> decid
         co_return;
     }
     if (_options.thinkSeconds > 0.0f)
-        co_await platform::Seconds(_options.thinkSeconds);
+        co_await WaitSeconds(_options.thinkSeconds);
     decide();
 }
 
@@ -52,7 +66,7 @@ platform::Sequence HumanTiming::PressPause() {
     const bool opensPauseScreen = !_pause.reachedPauseLimit();
     _match.UserRequestedPause();
     if (opensPauseScreen) {
-        co_await platform::Seconds(HumanTimingOptions::kPauseSeconds);
+        co_await WaitSeconds(HumanTimingOptions::kPauseSeconds);
         _pause.UserSelectsGo();
         while (_pause.IsTransitioning())
             co_await platform::NextFrame();

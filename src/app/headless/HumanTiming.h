@@ -41,8 +41,9 @@ public:
     void ChoosePlay(const BasePlayer& human, const CardList& playable,
                     const RoundDescription& round, Answer answer) override;
 
-    // A wait is running: the frames must carry game time.
-    bool WantsFrameTime() const { return _running.IsRunning(); }
+    // The next frame must carry game time: the human waits on the clock, or a pause or
+    // abort screen is opening or closing. Waiting for the next frame alone takes none.
+    bool WantsFrameTime() const;
     // Decisions asked so far.
     int Decisions() const { return _decisions; }
 
@@ -52,6 +53,7 @@ private:
     platform::Sequence Script(int decision, std::function<void()> decide);
     platform::Sequence PressPause();
     platform::Sequence Quit();
+    platform::Sequence WaitSeconds(float seconds);
 
     std::unique_ptr<HumanPolicy> _policy;
     HumanTimingOptions _options;
@@ -60,4 +62,5 @@ private:
     PauseController& _pause;
     platform::SequenceHandle _running;
     int _decisions = 0;
+    bool _waitingOnTime = false;
 };

@@ -16,6 +16,7 @@
 #include "services/SoundManager.h"
 #include "services/SoundNames.h"
 
+MatchController::MatchController() = default;
 MatchController::~MatchController() = default;
 
 void MatchController::Initialize() {

@@ -28,6 +28,8 @@ public:
     Utility::ConditionalDebug DEBUG_MATCHCONTROLLER{true, "MatchController"};
     static constexpr const char* kAndroidBlockIdx = "MatchController";
 
+    // Out of line with the destructor: the game's type is complete only there.
+    MatchController();
     ~MatchController() override;
 
     // Who sits in the bot seats: the table, or the headless runner. Set before the game

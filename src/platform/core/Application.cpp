@@ -1,5 +1,7 @@
 #include "platform/core/Application.h"
 
+#include <algorithm>
+
 #include <stdexcept>
 
 #include "platform/core/Component.h"
@@ -42,10 +44,10 @@ void Application::Tick(float deltaTime) {
     RunHooks(FramePhase::Input);
     _sceneManager->Step();
     RunStarts();
-    RunEveryLive(&Component::Update);
+    RunEveryLive(&Component::Update, &Component::_updateIsEmpty);
     _sequences->Step();
     RunHooks(FramePhase::Tweens);
-    RunEveryLive(&Component::LateUpdate);
+    RunEveryLive(&Component::LateUpdate, &Component::_lateUpdateIsEmpty);
     ProcessDestroyQueue();
     CompactComponents();
     RunHooks(FramePhase::Render);
@@ -78,7 +80,7 @@ Application::AwakeBatch::~AwakeBatch() {
 void Application::Register(Component& component) {
     component._registryIndex = _components.size();
     _components.push_back(&component);
-    ++_componentsAwaitingStart;
+    _awaitingStart.push_back(&component);
 }
 
 void Application::Unregister(Component& component) {
@@ -87,7 +89,8 @@ void Application::Unregister(Component& component) {
         _components[index] = nullptr;
         _componentsHaveGaps = true;
         if (!component._started)
-            --_componentsAwaitingStart;
+            std::replace(_awaitingStart.begin(), _awaitingStart.end(), &component,
+                         static_cast<Component*>(nullptr));
     }
 }
 
@@ -104,15 +107,21 @@ void Application::QueueDestroy(Object& object) {
 }
 
 void Application::RunStarts() {
-    // By index to the current end: a Start that creates components starts them too.
-    for (std::size_t i = 0; i < _components.size() && _componentsAwaitingStart > 0; ++i) {
-        Component* component = _components[i];
-        if (component != nullptr && component->IsLive() && !component->_started) {
-            component->_started = true;
-            --_componentsAwaitingStart;
-            component->Start();
+    // In creation order, by index to the current end: a Start that creates components
+    // starts them too. Those on inactive objects keep waiting, in their order.
+    std::size_t waiting = 0;
+    for (std::size_t i = 0; i < _awaitingStart.size(); ++i) {
+        Component* component = _awaitingStart[i];
+        if (component == nullptr)
+            continue;
+        if (!component->IsLive()) {
+            _awaitingStart[waiting++] = component;
+            continue;
         }
+        component->_started = true;
+        component->Start();
     }
+    _awaitingStart.resize(waiting);
 }
 
 void Application::SendApplicationFocus(bool hasFocus) {
@@ -133,12 +142,13 @@ void Application::NotifyEveryLive(void (Component::*callback)(bool), bool value)
     }
 }
 
-void Application::RunEveryLive(void (Component::*callback)()) {
+void Application::RunEveryLive(void (Component::*callback)(), bool Component::*isEmpty) {
     // Components created during the pass wait for their Start in the next frame.
     const std::size_t count = _components.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = _components[i];
-        if (component != nullptr && component->IsLive() && component->_started)
+        if (component != nullptr && !(component->*isEmpty) && component->IsLive() &&
+            component->_started)
             (component->*callback)();
     }
 }

@@ -80,7 +80,7 @@ private:
     SequenceScheduler& sequences() { return *_sequences; }
 
     void RunStarts();
-    void RunEveryLive(void (Component::*callback)());
+    void RunEveryLive(void (Component::*callback)(), bool Component::*isEmpty);
     void NotifyEveryLive(void (Component::*callback)(bool), bool value);
     void RunHooks(FramePhase phase);
     void ProcessDestroyQueue();
@@ -88,8 +88,9 @@ private:
 
     std::vector<Component*> _components;
     bool _componentsHaveGaps = false;
-    // Registered components whose Start has not run: most frames have none to look for.
-    std::size_t _componentsAwaitingStart = 0;
+    // Registered components whose Start has not run, in creation order (null once
+    // unregistered): most frames have none, or a few on inactive objects, to look at.
+    std::vector<Component*> _awaitingStart;
     std::vector<ObjectRef<Object>> _destroyQueue;
     std::vector<ObjectRef<Component>> _awakeBatch;
     int _awakeBatchDepth = 0;

@@ -50,8 +50,10 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The empty defaults mark themselves, so the frame stops calling a component that
+    // does not override them (most do not, and a frame visits every component).
+    virtual void Update() { _updateIsEmpty = true; }
+    virtual void LateUpdate() { _lateUpdateIsEmpty = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // Heard by live components when the app's focus or background state changes.
@@ -79,6 +81,8 @@ private:
     // OnEnable has run and OnDisable has not yet answered it.
     bool _live = false;
     bool _started = false;
+    bool _updateIsEmpty = false;
+    bool _lateUpdateIsEmpty = false;
     bool _destroyCalled = false;
     // Created inside a scene build or template instantiation: wakes when it ends.
     bool _awaitingBatch = false;

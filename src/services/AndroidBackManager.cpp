@@ -1,6 +1,7 @@
 #include "services/AndroidBackManager.h"
 
 #include "platform/ui/EventSystem.h"
+#include "services/FullscreenFadeManager.h"
 #include "services/InputBlockManager.h"
 #include "services/ManagerInstance.h"
 
@@ -47,7 +48,9 @@ void AndroidBackManager::HandleBack() {
         line += ")";
         return line;
     });
-    if (blocked)
+    // A press during a fade would act on a screen that is on its way in or out.
+    const FullscreenFadeManager* fades = FullscreenFadeManager::Instance();
+    if (blocked || (fades != nullptr && fades->IsFading()))
         return;
     // Copies: a responder usually closes its screen, which pops it from the stacks.
     const std::vector<AndroidBackResponderDelegate> responders = _handlerStack;

@@ -64,6 +64,10 @@ bool FullscreenFade::IsClear() const {
     return !_fadeHandler.IsRunning() && opacity() <= kClearOpacity;
 }
 
+bool FullscreenFade::IsFading() const {
+    return _fadeHandler.IsRunning();
+}
+
 float FullscreenFade::opacity() const {
     return _group != nullptr ? _group->alpha() : 0.0f;
 }

@@ -38,6 +38,7 @@ public:
     void FadeToFullThenBackToClear(float seconds);
     // No fade running and opacity at most 0.001.
     bool IsClear() const;
+    bool IsFading() const;
 
     float opacity() const;
 

@@ -85,6 +85,12 @@ bool FullscreenFadeManager::IsClear() const {
     return clear;
 }
 
+bool FullscreenFadeManager::IsFading() const {
+    bool fading = false;
+    ForEachFade([&fading](FullscreenFade& fade) { fading = fading || fade.IsFading(); });
+    return fading;
+}
+
 void FullscreenFadeManager::PrepareForRTUI() {
     ForEachFade([](FullscreenFade& fade) { fade.PrepareForRTUI(); });
 }

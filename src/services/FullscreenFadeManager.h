@@ -46,6 +46,8 @@ public:
 
     // Every fade is clear.
     bool IsClear() const;
+    // A fade sequence runs.
+    bool IsFading() const;
     // Every fade stops and becomes clear with its panel off.
     void PrepareForRTUI();
 

@@ -7,6 +7,7 @@
 
 #include "ServiceOverlaysTest.h"
 #include "platform/core/Log.h"
+#include "services/FullscreenFadeManager.h"
 #include "services/InputBlockManager.h"
 
 using platform::LogLevel;
@@ -68,6 +69,17 @@ TEST_F(AndroidBackManagerTest, APressWhileInputIsBlockedReachesNoResponder) {
     EXPECT_TRUE(journal.empty());
     EXPECT_EQ(capture.AllTexts(),
               Lines{Line("Android Back requested... (running:True), (blocked:True)")});
+}
+
+TEST_F(AndroidBackManagerTest, APressDuringAFadeReachesNoResponderButOneAfterItDoes) {
+    back.PushResponder("Menu", Responder("Menu", true));
+    FullscreenFadeManager::Instance()->FadeToFullBlackThenBackToClear(0.3f);
+    PressBack();
+    EXPECT_TRUE(journal.empty());
+    Frames(60);
+    ASSERT_FALSE(FullscreenFadeManager::Instance()->IsFading());
+    PressBack();
+    EXPECT_EQ(journal, Lines{"Menu"});
 }
 
 TEST_F(AndroidBackManagerTest, AResponderThatClosesItsScreenStillLetsTheKeyFallThrough) {

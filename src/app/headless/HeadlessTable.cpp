@@ -72,9 +72,17 @@ void HeadlessTable::Subscribe(bool subscribe) {
            EventCallback::Bind<&HeadlessTable::OnPutCardsInDiscardPile>(this));
     listen(EventsIDs::ON_ROUND_RESULTS, EventCallback::Bind<&HeadlessTable::OnRoundResults>(this));
     listen(EventsIDs::GAME_ENDED, EventCallback::Bind<&HeadlessTable::OnGameEnded>(this));
+    listen(EventsIDs::GAME_TIME_ENDED, EventCallback::Bind<&HeadlessTable::OnGameEnded>(this));
+    listen(EventsIDs::GAME_ABANDONED, EventCallback::Bind<&HeadlessTable::OnGameEnded>(this));
 }
 
 void HeadlessTable::Update() {
+    // Once the match is over nothing more is answered: the game stands where it ended,
+    // so the score stays what was booked at the end.
+    if (_gameEnded) {
+        _next.clear();
+        return;
+    }
     // Answers queued while these run wait for the next frame.
     std::swap(_giving, _next);
     _framesWithoutAnswers = _giving.empty() ? _framesWithoutAnswers + 1 : 0;

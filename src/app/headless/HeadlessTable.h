@@ -27,7 +27,8 @@ public:
     // Must be set before the game asks the human for a decision; not owned.
     void SetHumanPolicy(HumanPolicy& policy) { _policy = &policy; }
 
-    // "OnGameEnded" has been heard.
+    // The match is over ("OnGameEnded", "OnGameTimeEnded" or "OnGameAbandoned" has been
+    // heard); from then on the table answers nothing.
     bool GameEnded() const { return _gameEnded; }
     // No answer waits for a frame and the human's policy owes none.
     bool IsIdle() const { return _next.empty() && !_humanAsked; }

@@ -200,6 +200,22 @@ INSTANTIATE_TEST_SUITE_P(
                                {"event", "event"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A match cut short by the clock or by quitting must not play on behind the outro.
+TEST_F(HeadlessTableTest, OnceTheMatchIsOverNothingMoreIsAnswered) {
+    for (std::string_view end :
+         {EventsIDs::GAME_ENDED, EventsIDs::GAME_TIME_ENDED, EventsIDs::GAME_ABANDONED}) {
+        SCOPED_TRACE(end);
+        HeadlessTable& fresh = match.AddComponent<HeadlessTable>();
+        const CardTrickPlay play(&human, Cards(store, "2C").front());
+        Send(EventsIDs::ON_TRICK_CARD_PLAYED, &play);
+        Send(end);
+        EXPECT_TRUE(fresh.GameEnded());
+        EXPECT_EQ(NextFrame(), std::vector<std::string>{}) << "the landed card was answered";
+        platform::Destroy(fresh);
+        NextFrame();
+    }
+}
+
 TEST_F(HeadlessTableTest, TheResultsResetTheScoreTrackingBeforeRequestingTheNextHand) {
     std::vector<std::string> order;
     struct Listener {

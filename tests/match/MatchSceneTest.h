@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -142,7 +143,8 @@ protected:
         flyouts.clear();
     }
 
-    void BuildMatch() {
+    // `beforeStart` runs once the controllers exist, before their first frame.
+    void BuildMatch(const std::function<void()>& beforeStart = {}) {
         BuildPauseAndAbort();
         matchObject = &scene.CreateGameObject("Match");
         rules = &matchObject->AddComponent<RulesController>();
@@ -152,6 +154,8 @@ protected:
         outro = &matchObject->AddComponent<OutroController>();
         // Last: it finds its siblings when it is created.
         match = &matchObject->AddComponent<MatchController>();
+        if (beforeStart)
+            beforeStart();
         Step(1);
         abort = pause->abortController();
         Forget();

@@ -73,6 +73,16 @@ void EventSystemHandler::DispatchEvent(std::string_view eventName, const void* s
     }
 }
 
+void EventSystemHandler::SetSubscribed(bool subscribed,
+                                       std::initializer_list<Subscription> subscriptions) {
+    for (const auto& [eventName, callback] : subscriptions) {
+        if (subscribed)
+            SubscribeToEvent(eventName, callback);
+        else
+            UnsubscribeToEvent(eventName, callback);
+    }
+}
+
 void EventSystemHandler::CleanAllEvents() {
     eventsDelegates.clear();
 }

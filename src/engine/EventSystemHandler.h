@@ -1,6 +1,8 @@
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/EventCallback.h"
@@ -33,6 +35,11 @@ public:
     // (may be null). A name nobody subscribed to is ignored.
     void DispatchEvent(std::string_view eventName, const void* sender,
                        const IEventInfo* eventInfo = nullptr);
+    // One (name, callback) pair of a listener's subscriptions.
+    using Subscription = std::pair<std::string_view, EventCallback>;
+    // Subscribes every pair, or unsubscribes them: one list serves both ways, so the
+    // two cannot drift apart.
+    void SetSubscribed(bool subscribed, std::initializer_list<Subscription> subscriptions);
     // Forgets every subscription, at the end of a match.
     void CleanAllEvents();
 

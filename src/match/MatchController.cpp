@@ -52,20 +52,17 @@ void MatchController::Subscribe(bool subscribe) {
     if (_subscribed == subscribe)
         return;
     _subscribed = subscribe;
-    EventSystemHandler& bus = EventSystemHandler::Instance();
-    const auto listen = [&bus, subscribe](std::string_view name, EventCallback callback) {
-        if (subscribe)
-            bus.SubscribeToEvent(name, callback);
-        else
-            bus.UnsubscribeToEvent(name, callback);
-    };
-    listen(EventsIDs::GAME_ENDED, EventCallback::Bind<&MatchController::TriggerEndGame>(this));
-    listen(EventsIDs::GAME_TIME_ENDED,
-           EventCallback::Bind<&MatchController::TriggerRunOutOfGameTime>(this));
-    listen(EventsIDs::GAME_ABANDONED,
-           EventCallback::Bind<&MatchController::TriggerAbortGame>(this));
-    listen(EventsIDs::ON_DEALING_ANIMATION_COMPLETE,
-           EventCallback::Bind<&MatchController::OnDealingAnimationComplete>(this));
+    EventSystemHandler::Instance().SetSubscribed(
+        subscribe,
+        {
+            {EventsIDs::GAME_ENDED, EventCallback::Bind<&MatchController::TriggerEndGame>(this)},
+            {EventsIDs::GAME_TIME_ENDED,
+             EventCallback::Bind<&MatchController::TriggerRunOutOfGameTime>(this)},
+            {EventsIDs::GAME_ABANDONED,
+             EventCallback::Bind<&MatchController::TriggerAbortGame>(this)},
+            {EventsIDs::ON_DEALING_ANIMATION_COMPLETE,
+             EventCallback::Bind<&MatchController::OnDealingAnimationComplete>(this)},
+        });
 }
 
 void MatchController::OnDealingAnimationComplete(const void*, const IEventInfo*) {

@@ -53,19 +53,16 @@ void MatchTimeController::Subscribe(bool subscribe) {
     if (_subscribed == subscribe)
         return;
     _subscribed = subscribe;
-    EventSystemHandler& bus = EventSystemHandler::Instance();
-    const auto listen = [&bus, subscribe](std::string_view name, EventCallback callback) {
-        if (subscribe)
-            bus.SubscribeToEvent(name, callback);
-        else
-            bus.UnsubscribeToEvent(name, callback);
-    };
-    listen(EventsIDs::ON_ROUND_RESULTS,
-           EventCallback::Bind<&MatchTimeController::OnRoundResults>(this));
-    listen(EventsIDs::ON_DEALING_ANIMATION_COMPLETE,
-           EventCallback::Bind<&MatchTimeController::OnDealingAnimationComplete>(this));
-    listen(EventsIDs::ON_FTUE_STATE_UPDATE,
-           EventCallback::Bind<&MatchTimeController::OnFtueStateUpdate>(this));
+    EventSystemHandler::Instance().SetSubscribed(
+        subscribe,
+        {
+            {EventsIDs::ON_ROUND_RESULTS,
+             EventCallback::Bind<&MatchTimeController::OnRoundResults>(this)},
+            {EventsIDs::ON_DEALING_ANIMATION_COMPLETE,
+             EventCallback::Bind<&MatchTimeController::OnDealingAnimationComplete>(this)},
+            {EventsIDs::ON_FTUE_STATE_UPDATE,
+             EventCallback::Bind<&MatchTimeController::OnFtueStateUpdate>(this)},
+        });
 }
 
 void MatchTimeController::OnRoundResults(const void*, const IEventInfo*) {

@@ -50,30 +50,29 @@ void HeadlessTable::OnDestroy() {
 }
 
 void HeadlessTable::Subscribe(bool subscribe) {
-    EventSystemHandler& bus = EventSystemHandler::Instance();
-    const auto listen = [&bus, subscribe](std::string_view name, EventCallback callback) {
-        if (subscribe)
-            bus.SubscribeToEvent(name, callback);
-        else
-            bus.UnsubscribeToEvent(name, callback);
-    };
-    listen(EventsIDs::GAME_START, EventCallback::Bind<&HeadlessTable::OnDealt>(this));
-    listen(EventsIDs::NEW_ROUND_START, EventCallback::Bind<&HeadlessTable::OnDealt>(this));
-    listen(EventsIDs::ON_CARD_PASS_TURN_END, EventCallback::Bind<&HeadlessTable::OnPassEnd>(this));
-    listen(EventsIDs::ON_TRICK_TURN_START,
-           EventCallback::Bind<&HeadlessTable::OnTrickTurnStart>(this));
-    listen(EventsIDs::ON_MARK_PLAYABLE_CARDS,
-           EventCallback::Bind<&HeadlessTable::OnMarkPlayableCards>(this));
-    listen(EventsIDs::ON_TRICK_CARD_PLAYED,
-           EventCallback::Bind<&HeadlessTable::OnCardPlayed>(this));
-    listen(EventsIDs::ON_HIGHLIGHT_TRICK_WINNER_CARD,
-           EventCallback::Bind<&HeadlessTable::OnHighlightWinner>(this));
-    listen(EventsIDs::ON_PUT_CARDS_IN_DISCARD_PILE,
-           EventCallback::Bind<&HeadlessTable::OnPutCardsInDiscardPile>(this));
-    listen(EventsIDs::ON_ROUND_RESULTS, EventCallback::Bind<&HeadlessTable::OnRoundResults>(this));
-    listen(EventsIDs::GAME_ENDED, EventCallback::Bind<&HeadlessTable::OnGameEnded>(this));
-    listen(EventsIDs::GAME_TIME_ENDED, EventCallback::Bind<&HeadlessTable::OnGameEnded>(this));
-    listen(EventsIDs::GAME_ABANDONED, EventCallback::Bind<&HeadlessTable::OnGameEnded>(this));
+    EventSystemHandler::Instance().SetSubscribed(
+        subscribe,
+        {
+            {EventsIDs::GAME_START, EventCallback::Bind<&HeadlessTable::OnDealt>(this)},
+            {EventsIDs::NEW_ROUND_START, EventCallback::Bind<&HeadlessTable::OnDealt>(this)},
+            {EventsIDs::ON_CARD_PASS_TURN_END,
+             EventCallback::Bind<&HeadlessTable::OnPassEnd>(this)},
+            {EventsIDs::ON_TRICK_TURN_START,
+             EventCallback::Bind<&HeadlessTable::OnTrickTurnStart>(this)},
+            {EventsIDs::ON_MARK_PLAYABLE_CARDS,
+             EventCallback::Bind<&HeadlessTable::OnMarkPlayableCards>(this)},
+            {EventsIDs::ON_TRICK_CARD_PLAYED,
+             EventCallback::Bind<&HeadlessTable::OnCardPlayed>(this)},
+            {EventsIDs::ON_HIGHLIGHT_TRICK_WINNER_CARD,
+             EventCallback::Bind<&HeadlessTable::OnHighlightWinner>(this)},
+            {EventsIDs::ON_PUT_CARDS_IN_DISCARD_PILE,
+             EventCallback::Bind<&HeadlessTable::OnPutCardsInDiscardPile>(this)},
+            {EventsIDs::ON_ROUND_RESULTS,
+             EventCallback::Bind<&HeadlessTable::OnRoundResults>(this)},
+            {EventsIDs::GAME_ENDED, EventCallback::Bind<&HeadlessTable::OnGameEnded>(this)},
+            {EventsIDs::GAME_TIME_ENDED, EventCallback::Bind<&HeadlessTable::OnGameEnded>(this)},
+            {EventsIDs::GAME_ABANDONED, EventCallback::Bind<&HeadlessTable::OnGameEnded>(this)},
+        });
 }
 
 void HeadlessTable::Update() {

@@ -20,10 +20,9 @@ constexpr int kFinishRate = 111;
 class MatchControllerTest : public matchtest::MatchSceneTest {
 protected:
     void Play(std::string matchLength = "30") {
-        service.rules = MatchRules{{std::string(RulesController::INITIAL_MATCH_TIME_KEY),
-                                    std::move(matchLength)},
-                                   {std::string(RulesController::SCORE_QUITTING_TIME_KEY),
-                                    std::to_string(kQuitRate)}};
+        service.rules = MatchRules{
+            {std::string(RulesController::INITIAL_MATCH_TIME_KEY), std::move(matchLength)},
+            {std::string(RulesController::SCORE_QUITTING_TIME_KEY), std::to_string(kQuitRate)}};
         BuildMatch();
         DealShown();
     }

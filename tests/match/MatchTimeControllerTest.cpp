@@ -86,8 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         CueCase{"NoMarkCrossed", 20.5f, 1.0f, {}, {}, 0},
         CueCase{"ThroughElevenAndTenTheSoundOnly", 11.5f, 2.0f, {"10s Left Transition"}, {}, 0},
         CueCase{"ThroughTwoAndOneTheFirst", 2.5f, 2.0f, {}, {"base 2 SECONDS"}, 1},
-        CueCase{"ThroughEverythingOutOfTimeOnly", 31.5f, 32.0f, {}, {"outOfTime Out of time!"},
-                1}),
+        CueCase{"ThroughEverythingOutOfTimeOnly", 31.5f, 32.0f, {}, {"outOfTime Out of time!"}, 1}),
     testing::PrintToStringParamName());
 
 TEST_F(MatchTimeControllerTest, ThirtySecondsSwitchesTheMusicOnce) {

@@ -25,14 +25,13 @@ protected:
         platform::GameObject& lineObject = platform::CreateUiRoot(scene, "Rank Line");
         line = &lineObject.AddComponent<OutroScoreRankLine>();
         row = &platform::CreateUiObject(lineObject, "Medals");
-        line->SetMedals(
-            *row,
-            [](platform::GameObject& parent) -> platform::GameObject& {
-                platform::GameObject& medal = platform::CreateUiObject(parent, "Medal");
-                medal.AddComponent<platform::Image>().SetSprite("medal template");
-                return medal;
-            },
-            {"gold", "silver", "bronze", "wood"});
+        line->SetMedals(*row,
+                        [](platform::GameObject& parent) -> platform::GameObject& {
+                            platform::GameObject& medal = platform::CreateUiObject(parent, "Medal");
+                            medal.AddComponent<platform::Image>().SetSprite("medal template");
+                            return medal;
+                        },
+                        {"gold", "silver", "bronze", "wood"});
         human = std::make_unique<HumanPlayer>(*rules, "Human Player", *score);
     }
     ~OutroScoreRankLineTest() override { human.reset(); }

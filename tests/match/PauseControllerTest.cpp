@@ -115,13 +115,12 @@ TEST_P(PauseControllerLeaveTheApp, CountsAPauseButTakesNoTimeAndShowsNoScreen) {
                     row.pausedWhileAway ? remaining : remaining - 2 * kFrame);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Returns, PauseControllerLeaveTheApp,
-    testing::Values(LeaveCase{"DuringPlay", false, 0, false, 1},
-                    LeaveCase{"BackgroundingAllowed", true, 0, false, 0},
-                    LeaveCase{"AtThePauseLimit", false, 3, false, 3},
-                    LeaveCase{"FromThePauseScreen", false, 0, true, 1}),
-    testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Returns, PauseControllerLeaveTheApp,
+                         testing::Values(LeaveCase{"DuringPlay", false, 0, false, 1},
+                                         LeaveCase{"BackgroundingAllowed", true, 0, false, 0},
+                                         LeaveCase{"AtThePauseLimit", false, 3, false, 3},
+                                         LeaveCase{"FromThePauseScreen", false, 0, true, 1}),
+                         testing::PrintToStringParamName());
 
 TEST_F(PauseControllerTest, LeavingTheAppBeforeTheFirstDealCostsNothing) {
     LeaveTheAppAndReturn();

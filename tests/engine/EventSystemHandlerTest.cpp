@@ -75,6 +75,21 @@ TEST_F(EventSystemHandlerTest, RunsCallbacksInSubscriptionOrderAndUnsubscribesTh
     EXPECT_EQ(Dispatch(kEvent), (Names{"A", "B"}));
 }
 
+TEST_F(EventSystemHandlerTest, OneListOfSubscriptionsIsUndoneByTheSameList) {
+    bus.SubscribeToEvent(kEvent, b.Callback());
+    const auto listen = [this](bool subscribed) {
+        bus.SetSubscribed(subscribed,
+                          {{kEvent, a.Callback()},
+                           {kOtherEvent, EventCallback::Bind<&Listener::OnOther>(&a)}});
+    };
+    listen(true);
+    EXPECT_EQ(Dispatch(kEvent), (Names{"B", "A"}));
+    EXPECT_EQ(Dispatch(kOtherEvent), Names{"A.other"});
+    listen(false);
+    EXPECT_EQ(Dispatch(kEvent), Names{"B"});
+    EXPECT_TRUE(Dispatch(kOtherEvent).empty());
+}
+
 TEST_F(EventSystemHandlerTest, PassesTheSenderAndTheRecordThrough) {
     struct Probe {
         const void* sender = nullptr;

@@ -7,13 +7,13 @@
 
 #include "app/headless/HumanPolicy.h"
 #include "app/headless/HumanTiming.h"
+#include "app/scenes/BaseMatchScene.h"
 #include "engine/game/ISeatBrains.h"
 #include "sdk/MatchRules.h"
 
 namespace platform {
 class Application;
 class GameObject;
-class Scene;
 }  // namespace platform
 
 class BasePlayer;
@@ -68,12 +68,12 @@ public:
     bool HasEnded() const;
 
     // The object that carries the controllers and the table.
-    platform::GameObject& MatchObject() const { return *_matchObject; }
-    RulesController& Rules() const { return *_rules; }
-    MatchController& Match() const { return *_match; }
-    MatchTimeController& Clock() const { return *_clock; }
-    ScoreController& Scores() const { return *_scores; }
-    HeadlessTable& Table() const { return *_table; }
+    platform::GameObject& MatchObject() const { return *_parts.matchObject; }
+    RulesController& Rules() const { return *_parts.rules; }
+    MatchController& Match() const { return *_parts.match; }
+    MatchTimeController& Clock() const { return *_parts.clock; }
+    ScoreController& Scores() const { return *_parts.scores; }
+    HeadlessTable& Table() const { return *_parts.table; }
     // Throw std::logic_error before Run has created the game.
     HeartsGame& Game() const;
     const std::vector<BasePlayer*>& Players() const;
@@ -85,22 +85,12 @@ public:
 
 private:
     HeartsAIBrain& BotSeatBrain(int botSeat) override;
-    void BuildScene();
-    void BuildPauseAndAbort(platform::Scene& scene);
     void DrawLocationAndPortraits();
 
     Setup _setup;
     std::unique_ptr<HeadlessTournamentService> _service;
     std::unique_ptr<platform::Application> _application;
-    platform::GameObject* _matchObject = nullptr;
-    RulesController* _rules = nullptr;
-    MatchController* _match = nullptr;
-    MatchTimeController* _clock = nullptr;
-    PauseController* _pause = nullptr;
-    ScoreController* _scores = nullptr;
-    HeadlessTable* _table = nullptr;
-    HeartsAIBrain* _humanBrain = nullptr;
-    std::vector<HeartsAIBrain*> _botBrains;
+    BaseMatchScene::Parts _parts;
     std::unique_ptr<HumanTiming> _policy;
     int _frames = 0;
     bool _ran = false;

@@ -1,0 +1,92 @@
+#include "app/scenes/BaseMatchScene.h"
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "ai/BotsConfig.h"
+#include "ai/HeartsAIBrain.h"
+#include "ai/HeartsAIBrainFactory.h"
+#include "app/headless/HeadlessTable.h"
+#include "app/scenes/IntroScreen.h"
+#include "app/scenes/OutroScreen.h"
+#include "engine/game/HeartsGame.h"
+#include "match/IntroController.h"
+#include "match/MatchController.h"
+#include "match/MatchTimeController.h"
+#include "match/OutroController.h"
+#include "match/PauseController.h"
+#include "match/SkillzHandler.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/tween/TweenGroups.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiObject.h"
+#include "rules/RulesController.h"
+#include "rules/ScoreController.h"
+
+namespace {
+
+void BuildMatchObject(platform::Scene& scene, BaseMatchScene::Parts& parts) {
+    platform::GameObject& object = scene.CreateGameObject("Match");
+    parts.matchObject = &object;
+    parts.rules = &object.AddComponent<RulesController>();
+    parts.scores = &object.AddComponent<ScoreController>();
+    // The brains copy its strategy when they wake.
+    object.AddComponent<BotsConfig>();
+    parts.table = &object.AddComponent<HeadlessTable>();
+    parts.clock = &object.AddComponent<MatchTimeController>();
+    parts.pause = &object.AddComponent<PauseController>();
+    parts.outro = &object.AddComponent<OutroController>();
+    // Last: it finds its siblings when it wakes.
+    parts.match = &object.AddComponent<MatchController>();
+}
+
+void BuildSeats(platform::Scene& scene, BaseMatchScene::Parts& parts) {
+    parts.humanBrain =
+        &CreateHeartsAIBrain(scene.CreateGameObject("Human Seat"), BotTreeForSeat(0));
+    parts.botBrains.assign(BaseMatchScene::kBotSeats, nullptr);
+    for (int botSeat : HeartsGame::BotSeatsFor(parts.rules->players_Amount())) {
+        platform::GameObject& seat = scene.CreateGameObject("Bot Seat " + std::to_string(botSeat));
+        parts.botBrains[botSeat] = &CreateHeartsAIBrain(seat, BotTreeForSeat(botSeat));
+    }
+}
+
+void BuildPresentation(platform::Scene& scene, BaseMatchScene::Parts& parts) {
+    platform::GameObject& canvas = platform::CreateUiRoot(scene, "Table Canvas");
+    canvas.AddComponent<platform::Canvas>();
+    platform::GameObject& intro = scene.CreateGameObject("Intro");
+    auto& tweens = intro.AddComponent<platform::TweenGroups>();
+    parts.intro = &intro.AddComponent<IntroController>();
+    parts.intro->SetPanels(BuildIntroScreen(canvas, tweens));
+    parts.outro->SetEndGamePanel(&BuildOutroScreen(canvas));
+}
+
+}  // namespace
+
+HeartsAIBrain& BaseMatchScene::Parts::BotBrain(int botSeat) const {
+    if (botSeat < 0 || botSeat >= static_cast<int>(botBrains.size()) ||
+        botBrains[botSeat] == nullptr)
+        throw std::out_of_range("BaseMatchScene: no brain for bot seat " + std::to_string(botSeat));
+    return *botBrains[botSeat];
+}
+
+BaseMatchScene::Parts BaseMatchScene::Build(platform::Scene& scene, bool withPresentation) {
+    Parts parts;
+    BuildMatchObject(scene, parts);
+    BuildSeats(scene, parts);
+    if (withPresentation)
+        BuildPresentation(scene, parts);
+    return parts;
+}
+
+void BaseMatchScene::Register(bool withPresentation, SeatPlayers seatPlayers) {
+    platform::SceneManager::Register(
+        std::string(SkillzHandler::kBaseMatchScene),
+        [withPresentation, seatPlayers = std::move(seatPlayers)](platform::Scene& scene) {
+            const Parts parts = Build(scene, withPresentation);
+            if (seatPlayers)
+                seatPlayers(parts);
+        });
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+namespace platform {
+class GameObject;
+class Scene;
+}  // namespace platform
+
+class HeadlessTable;
+class HeartsAIBrain;
+class IntroController;
+class MatchController;
+class MatchTimeController;
+class OutroController;
+class PauseController;
+class RulesController;
+class ScoreController;
+
+// The match's scene "Game - Base Match", the same in the app and the simulator:
+// - the object "Match" carrying the rules, score, bots' configuration, the table's
+//   stand-in (HeadlessTable), clock, pause, outro and match controllers;
+// - the seats' brains: the human seat's (for policies that play as the bots do) and one
+//   per bot seat.
+// With presentation (the app) also the table's canvas, with the felt, the intro's start
+// panel and the outro panel, and the intro's object, whose controller starts the game.
+// Without it (the simulator) nothing is made to be seen, and whoever runs the match
+// starts the game.
+class BaseMatchScene {
+public:
+    // What the scene is made of; the bot brains by bot seat, null for a seat not played.
+    struct Parts {
+        platform::GameObject* matchObject = nullptr;
+        RulesController* rules = nullptr;
+        ScoreController* scores = nullptr;
+        HeadlessTable* table = nullptr;
+        MatchTimeController* clock = nullptr;
+        PauseController* pause = nullptr;
+        OutroController* outro = nullptr;
+        MatchController* match = nullptr;
+        HeartsAIBrain* humanBrain = nullptr;
+        std::vector<HeartsAIBrain*> botBrains;
+        IntroController* intro = nullptr;
+
+        // Throws std::out_of_range for a seat without a brain.
+        HeartsAIBrain& BotBrain(int botSeat) const;
+    };
+    // Seats the players once the scene is built, before its components wake: the match
+    // controller needs its seat brains and the table its human policy before the game
+    // starts.
+    using SeatPlayers = std::function<void(const Parts& parts)>;
+
+    static constexpr int kBotSeats = 3;
+
+    static Parts Build(platform::Scene& scene, bool withPresentation);
+    // Registers the builder under the scene's name.
+    static void Register(bool withPresentation, SeatPlayers seatPlayers);
+};

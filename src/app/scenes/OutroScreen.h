@@ -1,0 +1,12 @@
+#pragma once
+
+class OutroRoot;
+namespace platform {
+class GameObject;
+}
+
+// Builds, under the table's canvas, the end-of-match panel: one line per kind of points
+// ("Opponents' hearts" ... "Queen taken", each with its count; "Place bonus" with a
+// medal per hand), the total that counts up, and "Done". The outro controller hides it
+// when the match starts.
+OutroRoot& BuildOutroScreen(platform::GameObject& canvas);

@@ -83,6 +83,9 @@ void MatchController::TriggerStartGame() {
 }
 
 void MatchController::TriggerRunOutOfGameTime(const void* sender, const IEventInfo* info) {
+    // The end flags tell how the match ended: the first end sets them.
+    if (_hasOutroBegin)
+        return;
     gameIsFinishedOutOfTime = true;
     if (TrackingVarManager* tracking = TrackingVarManager::Instance())
         tracking->SetGameResult(TrackingVarManager::kGameRanOutOfTime);
@@ -90,6 +93,8 @@ void MatchController::TriggerRunOutOfGameTime(const void* sender, const IEventIn
 }
 
 void MatchController::TriggerAbortGame(const void* sender, const IEventInfo* info) {
+    if (_hasOutroBegin)
+        return;
     gameIsFinishedQuit = true;
     TriggerEndGame(sender, info);
 }

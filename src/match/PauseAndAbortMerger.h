@@ -16,6 +16,10 @@ public:
     PauseConnector* pauseScreen() const { return _pauseScreen.Get(); }
     AbortController* abortDialog() const { return _abortDialog.Get(); }
 
+protected:
+    // Both screens start hidden; the pause controller shows them when asked.
+    void Start() override;
+
 private:
     platform::ObjectRef<PauseConnector> _pauseScreen;
     platform::ObjectRef<AbortController> _abortDialog;

@@ -138,6 +138,8 @@ TEST_F(MatchControllerTest, AMatchEndingTwoWaysIsBookedOnce) {
     EXPECT_EQ(Played(SoundNames::SCORE_DIALOG_STINGER), 1);
     EXPECT_EQ(Sent(AnalyticEvnNames::EvnHeartsGameEnd), 1);
     EXPECT_EQ(tracking().GameResult(), TrackingVarManager::kGameFinished);
+    // The first end tells how the match ended.
+    EXPECT_FALSE(match->GameIsFinishedOutOfTime());
 }
 
 }  // namespace

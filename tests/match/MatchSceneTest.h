@@ -203,7 +203,7 @@ protected:
     platform::GameObject* pauseScreen = nullptr;
 
 private:
-    // As the pause-and-abort scene holds them: both screens hidden under the merger.
+    // As the pause-and-abort scene holds them: both screens under the merger.
     void BuildPauseAndAbort() {
         platform::GameObject& root = platform::CreateUiRoot(scene, "Pause And Abort");
         PauseAndAbortMerger& merger = root.AddComponent<PauseAndAbortMerger>();
@@ -219,9 +219,8 @@ private:
         AbortController& abortDialog = dialog.AddComponent<AbortController>();
         abortDialog.SetView({&body, abortScore, abortBaseValue, abortTimeBonus});
         merger.Set(&pauseScreen->AddComponent<PauseConnector>(), &abortDialog);
+        // The merger hides both screens when the scene starts.
         body.SetActive(false);
-        pauseScreen->SetActive(false);
-        dialog.SetActive(false);
     }
 
     // The flyouts made since the last look; each lives for more than the frame that made it.

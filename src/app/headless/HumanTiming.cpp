@@ -13,27 +13,30 @@ HumanTiming::HumanTiming(std::unique_ptr<HumanPolicy> policy, HumanTimingOptions
     : _policy(std::move(policy)), _options(options), _host(host), _match(match), _pause(pause) {}
 
 void HumanTiming::ChoosePass(const BasePlayer& human, const CardList& hand, Answer answer) {
-    Decide([this, &human, &hand, answer = std::move(answer)] {
-        _policy->ChoosePass(human, hand, answer);
-    });
+    const int decision = ++_decisions;
+    if (!TakesTime(decision)) {
+        _policy->ChoosePass(human, hand, std::move(answer));
+        return;
+    }
+    _running = _host.StartSequence(Script(
+        decision, [this, &human, &hand, answer] { _policy->ChoosePass(human, hand, answer); }));
 }
 
 void HumanTiming::ChoosePlay(const BasePlayer& human, const CardList& playable,
                              const RoundDescription& round, Answer answer) {
-    Decide([this, &human, &playable, &round, answer = std::move(answer)] {
-        _policy->ChoosePlay(human, playable, round, answer);
-    });
-}
-
-void HumanTiming::Decide(std::function<void()> decide) {
     const int decision = ++_decisions;
-    const bool pauses = decision <= _options.pauses;
-    const bool quits = decision == _options.abandonAt;
-    if (!pauses && !quits && _options.thinkSeconds <= 0.0f) {
-        decide();
+    if (!TakesTime(decision)) {
+        _policy->ChoosePlay(human, playable, round, std::move(answer));
         return;
     }
-    _running = _host.StartSequence(Script(decision, std::move(decide)));
+    _running = _host.StartSequence(Script(decision, [this, &human, &playable, &round, answer] {
+        _policy->ChoosePlay(human, playable, round, answer);
+    }));
+}
+
+bool HumanTiming::TakesTime(int decision) const {
+    return decision <= _options.pauses || decision == _options.abandonAt ||
+           _options.thinkSeconds > 0.0f;
 }
 
 bool HumanTiming::WantsFrameTime() const {

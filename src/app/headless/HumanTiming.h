@@ -48,8 +48,10 @@ public:
     int Decisions() const { return _decisions; }
 
 private:
-    // Runs the decision's script; `decide` asks the wrapped policy.
-    void Decide(std::function<void()> decide);
+    // The human pauses, quits or thinks before this decision.
+    bool TakesTime(int decision) const;
+    // Pauses, quits or thinks, then (unless it quit) runs `decide`, which asks the
+    // wrapped policy.
     platform::Sequence Script(int decision, std::function<void()> decide);
     platform::Sequence PressPause();
     platform::Sequence Quit();

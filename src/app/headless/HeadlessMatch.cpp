@@ -35,8 +35,7 @@ constexpr int kMaxFramesWithoutAnswers = 1000;
 }  // namespace
 
 HeadlessMatch::HeadlessMatch(Setup setup)
-    : _setup(std::move(setup)),
-      _application(std::make_unique<platform::Application>()) {}
+    : _setup(std::move(setup)), _application(std::make_unique<platform::Application>()) {}
 
 HeadlessMatch::~HeadlessMatch() {
     // The players and their turns go before the scene they reach into.
@@ -61,8 +60,8 @@ void HeadlessMatch::Run() {
     std::unique_ptr<HumanPolicy> policy =
         _setup.humanPolicy ? _setup.humanPolicy(HumanSeat{*_parts.humanBrain, _setup.matchSeed})
                            : MakeFirstCardPolicy();
-    _policy =
-        std::make_unique<HumanTiming>(std::move(policy), _setup.timing, *_parts.table, *_parts.match, *_parts.pause);
+    _policy = std::make_unique<HumanTiming>(std::move(policy), _setup.timing, *_parts.table,
+                                            *_parts.match, *_parts.pause);
     _parts.table->SetHumanPolicy(*_policy);
     ISeatBrains& seatBrains = *this;
     _parts.match->SetSeatBrains(seatBrains);

@@ -1,10 +1,15 @@
 #include "app/hearts/HeartsApp.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
+#include "app/hearts/AppManagers.h"
 #include "app/hearts/CardArt.h"
+#include "app/hearts/MedalArt.h"
 #include "app/hearts/TablePreviewScene.h"
+#include "app/scenes/MedalSprites.h"
+#include "match/SkillzHandler.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -28,6 +33,12 @@ namespace {
 
 // Around the table, and in the letterbox bars.
 constexpr platform::Color kBackground{0.02f, 0.10f, 0.06f, 1.0f};
+// Where the managers' root is made; the root itself outlives it.
+constexpr const char* kManagersScene = "Framework - Managers";
+
+int PixelsFor(float units, float scale) {
+    return std::max(1, static_cast<int>(std::lround(units * scale)));
+}
 
 }  // namespace
 
@@ -59,6 +70,12 @@ bool HeartsApp::Start() {
     _application->AddFrameHook(platform::FramePhase::Render, [this] {
         _drewLastFrame = _renderer->Render(platform::BuildDrawList());
     });
+    platform::GameObject& managers =
+        BuildAppManagers(platform::SceneManager::CreateScene(kManagersScene));
+    if (_arguments.sceneTest != HeartsArguments::SceneTest::None) {
+        _sceneTest = std::make_unique<SceneTestRun>(_arguments.sceneTest, _arguments.seed);
+        return _sceneTest->Begin(*managers.GetComponentInChildren<SkillzHandler>());
+    }
     TablePreviewScene::Register(_arguments.seed);
     platform::SceneManager::LoadScene(TablePreviewScene::kSceneName);
     return true;
@@ -66,12 +83,14 @@ bool HeartsApp::Start() {
 
 bool HeartsApp::PaintArtForScreen() {
     const float scale = platform::CameraView::ForScreen().scale;
-    const int pixelWidth =
-        std::max(1, static_cast<int>(std::lround(TablePreviewScene::kCardSize.x * scale)));
+    const int pixelWidth = PixelsFor(TablePreviewScene::kCardSize.x, scale);
     if (pixelWidth == _artPixelWidth)
         return true;
     const int expected = 52 + CardArt::kBackCount;
-    if (CardArt::PaintAll(*_painter, _sprites, pixelWidth) != expected) {
+    const int medals = static_cast<int>(MedalSprites::kPlaces.size()) + 1;
+    if (CardArt::PaintAll(*_painter, _sprites, pixelWidth) != expected ||
+        MedalArt::PaintAll(*_painter, _sprites, PixelsFor(MedalSprites::kShownSize, scale)) !=
+            medals) {
         platform::Log::Error("The card art could not be drawn");
         return false;
     }
@@ -98,9 +117,13 @@ bool HeartsApp::Step(float dt) {
     if (window.background)
         _application->SendApplicationPause(*window.background);
     _application->Tick(dt);
-    // Until there is a menu to go back to, the back key leaves the game.
-    if (events.backKeyWentDown())
+    if (_sceneTest != nullptr) {
+        // The back key is the managers' there: it reaches the match's responders.
+        _sceneTest->AfterFrame();
+    } else if (events.backKeyWentDown()) {
+        // Until there is a menu to go back to, the back key leaves the preview.
         _quit = true;
+    }
     return !_quit;
 }
 

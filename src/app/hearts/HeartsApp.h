@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/hearts/HeartsArguments.h"
+#include "app/hearts/SceneTestRun.h"
 #include "platform/sdl/SpriteRegistry.h"
 
 namespace platform {
@@ -15,8 +16,9 @@ class SdlWindow;
 class TextCache;
 }  // namespace platform
 
-// The hearts program: the window (hidden when headless), the card art, drawing the
-// interface and feeding it the pointer, and the frame loop around the table preview.
+// The hearts program: the window (hidden when headless), the card and medal art, the
+// managers' root, drawing the interface and feeding it the pointer, and the frame loop
+// around the table preview or a scene test's match.
 class HeartsApp {
 public:
     explicit HeartsApp(HeartsArguments arguments);
@@ -24,12 +26,13 @@ public:
     HeartsApp(const HeartsApp&) = delete;
     HeartsApp& operator=(const HeartsApp&) = delete;
 
-    // Opens the window, draws the card art and loads the preview. False, with an error
-    // logged, when there is no window or no art.
+    // Opens the window, draws the art, builds the managers and loads the preview or
+    // starts the scene test's match. False, with an error logged, when there is no
+    // window, no art or no match.
     bool Start();
     // One frame of `dt` seconds (after a successful Start): events in, the frame loop, a
-    // drawing when the picture changed. False once the window was closed or the back key
-    // pressed.
+    // drawing when the picture changed. False once the window was closed or, in the
+    // preview, the back key pressed.
     bool Step(float dt);
     // The whole run: paced frames until the player quits, or the headless frames and
     // the screenshot. The process's exit code.
@@ -40,8 +43,8 @@ public:
     bool drewLastFrame() const { return _drewLastFrame; }
 
 private:
-    // Paints the card art at the size the cards are shown at, when that changed (or the
-    // art was lost).
+    // Paints the card and medal art at the size they are shown at, when that changed (or
+    // the art was lost).
     bool PaintArtForScreen();
     int RunWindowed();
     int RunHeadless();
@@ -53,6 +56,8 @@ private:
     std::unique_ptr<platform::Painter> _painter;
     std::unique_ptr<platform::DrawListRenderer> _renderer;
     std::unique_ptr<platform::SdlInput> _input;
+    // Its tournament service outlives the scenes that ask it for the match's rules.
+    std::unique_ptr<SceneTestRun> _sceneTest;
     // Last, so the scenes go before what draws them.
     std::unique_ptr<platform::Application> _application;
     int _artPixelWidth = 0;

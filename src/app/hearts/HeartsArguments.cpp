@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -17,6 +18,23 @@ bool ParseSize(std::string_view text, int& width, int& height) {
     const std::size_t cross = text.find('x');
     return cross != std::string_view::npos && ParseNumber(text.substr(0, cross), width) &&
            ParseNumber(text.substr(cross + 1), height) && width > 0 && height > 0;
+}
+
+bool ParseSceneTest(std::string_view text, HeartsArguments::SceneTest& sceneTest) {
+    using SceneTest = HeartsArguments::SceneTest;
+    static constexpr std::pair<std::string_view, SceneTest> kNames[] = {
+        {"intro", SceneTest::Intro},
+        {"pause", SceneTest::Pause},
+        {"abort", SceneTest::Abort},
+        {"outro", SceneTest::Outro},
+    };
+    for (const auto& [name, value] : kNames) {
+        if (text == name) {
+            sceneTest = value;
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -35,7 +53,7 @@ std::optional<HeartsArguments> HeartsArguments::Parse(const std::vector<std::str
             continue;
         }
         if (option != "--frames" && option != "--dt" && option != "--screenshot" &&
-            option != "--size" && option != "--seed") {
+            option != "--size" && option != "--seed" && option != "--scene-test") {
             error = "unknown argument '" + std::string(option) + "'";
             return std::nullopt;
         }
@@ -66,6 +84,11 @@ std::optional<HeartsArguments> HeartsArguments::Parse(const std::vector<std::str
                 error = "--size takes WIDTHxHEIGHT in pixels, not " + quoted;
                 return std::nullopt;
             }
+        } else if (option == "--scene-test") {
+            if (!ParseSceneTest(value, parsed.sceneTest)) {
+                error = "--scene-test takes intro, pause, abort or outro, not " + quoted;
+                return std::nullopt;
+            }
         } else if (!ParseNumber(value, parsed.seed)) {
             error = "--seed takes a whole number from 0 to 4294967295, not " + quoted;
             return std::nullopt;
@@ -79,14 +102,19 @@ std::optional<HeartsArguments> HeartsArguments::Parse(const std::vector<std::str
 }
 
 const char* HeartsArguments::Usage() {
-    return "usage: hearts [--size WIDTHxHEIGHT] [--seed N]\n"
+    return "usage: hearts [--size WIDTHxHEIGHT] [--seed N] [--scene-test SCREEN]\n"
            "       hearts --headless [--frames N] [--dt SECONDS] [--screenshot FILE.png]\n"
-           "                         [--size WIDTHxHEIGHT] [--seed N]\n"
+           "                         [--size WIDTHxHEIGHT] [--seed N] [--scene-test SCREEN]\n"
            "  --headless    no window: software drawing, a fixed frame step\n"
            "  --frames N    frames a headless run steps before it ends (default 120)\n"
            "  --dt SECONDS  the headless frame step (default 1/60)\n"
            "  --screenshot  the last headless frame, as a PNG\n"
            "  --size        the window in pixels (default 540x960)\n"
-           "  --seed N      the preview deal's seed (default 1)\n"
-           "Escape quits.";
+           "  --seed N      the preview deal's seed, or the scene test's match seed (default 1)\n"
+           "  --scene-test SCREEN\n"
+           "                a match of the first local tournament instead of the preview,\n"
+           "                the human's seat played by its first legal card, shown at\n"
+           "                SCREEN: intro, pause or abort (both opened once the first deal\n"
+           "                is on the table), or outro (the match played to its end)\n"
+           "Escape quits the preview; in a scene test it is the phone's back button.";
 }

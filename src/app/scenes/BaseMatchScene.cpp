@@ -1,5 +1,6 @@
 #include "app/scenes/BaseMatchScene.h"
 
+#include <numeric>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -43,11 +44,22 @@ void BuildMatchObject(platform::Scene& scene, BaseMatchScene::Parts& parts) {
     parts.match = &object.AddComponent<MatchController>();
 }
 
+// The rules read the tournament's parameters when they wake. In a scene being loaded
+// everything wakes after the build, so no player count is known yet and every bot seat
+// gets a brain; one a three-player match leaves empty stays idle.
+std::vector<int> BotSeatsToBuild(const RulesController& rules) {
+    if (rules.players_Amount() > 0)
+        return HeartsGame::BotSeatsFor(rules.players_Amount());
+    std::vector<int> seats(BaseMatchScene::kBotSeats);
+    std::iota(seats.begin(), seats.end(), 0);
+    return seats;
+}
+
 void BuildSeats(platform::Scene& scene, BaseMatchScene::Parts& parts) {
     parts.humanBrain =
         &CreateHeartsAIBrain(scene.CreateGameObject("Human Seat"), BotTreeForSeat(0));
     parts.botBrains.assign(BaseMatchScene::kBotSeats, nullptr);
-    for (int botSeat : HeartsGame::BotSeatsFor(parts.rules->players_Amount())) {
+    for (int botSeat : BotSeatsToBuild(*parts.rules)) {
         platform::GameObject& seat = scene.CreateGameObject("Bot Seat " + std::to_string(botSeat));
         parts.botBrains[botSeat] = &CreateHeartsAIBrain(seat, BotTreeForSeat(botSeat));
     }

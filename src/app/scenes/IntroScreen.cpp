@@ -98,8 +98,9 @@ IntroController::Panels BuildIntroScreen(GameObject& canvas, platform::TweenGrou
         start, "Heart", {kHeartFontSize, kHeartRed, TextAnchor::MiddleCenter, false});
     heart.SetText("\u2665");
     SceneUi::Place(heart.gameObject(), {0.5f, 0.5f}, kHeartPosition, kHeartSize);
-    platform::Text& title = SceneUi::AddLabel(
-        start, "Title", "Hearts", {kTitleFontSize, SceneUi::kCream, TextAnchor::MiddleCenter, true});
+    platform::Text& title =
+        SceneUi::AddLabel(start, "Title", "Hearts",
+                          {kTitleFontSize, SceneUi::kCream, TextAnchor::MiddleCenter, true});
     SceneUi::Place(title.gameObject(), {0.5f, 0.5f},
                    {kTitlePosition.x, kTitlePosition.y + kTitleTravel}, kTitleSize);
 

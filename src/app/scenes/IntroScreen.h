@@ -13,4 +13,5 @@ class TweenGroups;
 // - "StartGameIntro": the title gives a short bounce as the game is started;
 // - "InNonbackground": after a moment the start panel rises and fades away.
 // Returns the panels for IntroController::SetPanels.
-IntroController::Panels BuildIntroScreen(platform::GameObject& canvas, platform::TweenGroups& tweens);
+IntroController::Panels BuildIntroScreen(platform::GameObject& canvas,
+                                         platform::TweenGroups& tweens);

@@ -7,7 +7,7 @@
 namespace MedalSprites {
 
 // Canvas units across (and down) a medal is shown at.
-inline constexpr float kShownSize = 60.0f;
+inline constexpr float kShownSize = 56.0f;
 
 // First to fourth place in a hand.
 inline constexpr std::array<std::string_view, 4> kPlaces{"medal_place_1", "medal_place_2",

@@ -28,28 +28,29 @@ constexpr Vector2 kCentre{0.5f, 0.5f};
 
 // From the panel's centre.
 namespace OutroLayout {
-constexpr Vector2 kPanelSize{960.0f, 1600.0f};
-constexpr float kFirstLineY = 620.0f;
-constexpr float kLineStep = 140.0f;
+constexpr Vector2 kPanelSize{960.0f, 1500.0f};
+constexpr float kFirstLineY = 640.0f;
+constexpr float kLineStep = 130.0f;
 constexpr float kLineFontSize = 50.0f;
-constexpr float kLabelX = -215.0f;
-constexpr Vector2 kLabelSize{470.0f, 110.0f};
-constexpr float kCountX = 130.0f;
-constexpr Vector2 kCountSize{180.0f, 110.0f};
+// Wide enough for "Shooting the moon" on one line.
+constexpr float kLabelX = -190.0f;
+constexpr Vector2 kLabelSize{520.0f, 110.0f};
+constexpr float kCountX = 150.0f;
+constexpr Vector2 kCountSize{140.0f, 110.0f};
 constexpr float kScoreX = 330.0f;
 constexpr Vector2 kScoreSize{220.0f, 110.0f};
 // The medals start at the count column's left edge, one per hand.
-constexpr float kMedalsLeft = 40.0f;
+constexpr float kMedalsLeft = 80.0f;
 constexpr float kMedalSize = MedalSprites::kShownSize;
-constexpr float kMedalStep = kMedalSize + 10.0f;
-constexpr float kRuleY = -310.0f;
+constexpr float kMedalStep = kMedalSize + 8.0f;
+constexpr float kRuleY = -230.0f;
 constexpr Vector2 kRuleSize{860.0f, 4.0f};
-constexpr float kTotalY = -410.0f;
+constexpr float kTotalY = -330.0f;
 constexpr float kTotalLabelFontSize = 72.0f;
 constexpr float kTotalFontSize = 88.0f;
 constexpr Vector2 kTotalScoreSize{420.0f, 130.0f};
 constexpr float kTotalScoreX = 230.0f;
-constexpr Vector2 kDonePosition{0.0f, -640.0f};
+constexpr Vector2 kDonePosition{0.0f, -590.0f};
 constexpr Vector2 kDoneSize{460.0f, 150.0f};
 }  // namespace OutroLayout
 
@@ -82,8 +83,8 @@ GameObject& BuildMedal(GameObject& row) {
     const float index = static_cast<float>(row.transform().childCount());
     platform::Image& medal = SceneUi::AddPanel(row, "Medal", {1.0f, 1.0f, 1.0f, 1.0f});
     medal.SetSprite(std::string(MedalSprites::kNoPlace));
-    SceneUi::Place(medal.gameObject(), {0.0f, 0.5f},
-                   {kMedalSize / 2.0f + kMedalStep * index, 0.0f}, {kMedalSize, kMedalSize});
+    SceneUi::Place(medal.gameObject(), {0.0f, 0.5f}, {kMedalSize / 2.0f + kMedalStep * index, 0.0f},
+                   {kMedalSize, kMedalSize});
     return medal.gameObject();
 }
 
@@ -105,7 +106,8 @@ OutroScoreLine& AddLine(GameObject& panel, const LineEntry& entry, int index) {
     PlaceAt(SceneUi::AddLabel(object, "Label", entry.label,
                               {kLineFontSize, SceneUi::kInk, TextAnchor::MiddleLeft}),
             kLabelX, y, kLabelSize);
-    const platform::Color scoreInk = entry.kind == LineKind::Loss ? SceneUi::kLossInk : SceneUi::kInk;
+    const platform::Color scoreInk =
+        entry.kind == LineKind::Loss ? SceneUi::kLossInk : SceneUi::kInk;
     Text& score = SceneUi::AddValueText(object, "Score",
                                         {kLineFontSize, scoreInk, TextAnchor::MiddleRight, true});
     PlaceAt(score, kScoreX, y, kScoreSize);

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -33,6 +34,21 @@ TEST(HeartsArguments, NoArgumentsOpenTheDefaultWindow) {
     EXPECT_EQ(parsed->height, 960);
 }
 
+TEST(HeartsArguments, SceneTestNamesTheScreen) {
+    using SceneTest = HeartsArguments::SceneTest;
+    for (const auto& [name, expected] :
+         {std::pair{"intro", SceneTest::Intro}, std::pair{"pause", SceneTest::Pause},
+          std::pair{"abort", SceneTest::Abort}, std::pair{"outro", SceneTest::Outro}}) {
+        SCOPED_TRACE(name);
+        std::string error;
+        const auto parsed = HeartsArguments::Parse({"--headless", "--scene-test", name}, error);
+        ASSERT_TRUE(parsed) << error;
+        EXPECT_EQ(parsed->sceneTest, expected);
+    }
+    std::string error;
+    EXPECT_EQ(HeartsArguments::Parse({}, error)->sceneTest, SceneTest::None);
+}
+
 TEST(HeartsArguments, BadArgumentsSayWhatIsWrong) {
     struct Row {
         std::vector<std::string_view> args;
@@ -53,6 +69,10 @@ TEST(HeartsArguments, BadArgumentsSayWhatIsWrong) {
              Row{{"--seed", "-3"}, "--seed takes a whole number from 0 to 4294967295, not '-3'"},
              Row{{"--screenshot", "a.png"}, "--screenshot needs --headless"},
              Row{{"--fullscreen"}, "unknown argument '--fullscreen'"},
+             Row{{"--scene-test", "lobby"},
+                 "--scene-test takes intro, pause, abort or outro, not 'lobby'"},
+             Row{{"--scene-test", "Pause"},
+                 "--scene-test takes intro, pause, abort or outro, not 'Pause'"},
          }) {
         SCOPED_TRACE(row.error);
         std::string error;

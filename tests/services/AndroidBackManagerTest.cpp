@@ -74,6 +74,7 @@ TEST_F(AndroidBackManagerTest, APressWhileInputIsBlockedReachesNoResponder) {
 TEST_F(AndroidBackManagerTest, APressDuringAFadeReachesNoResponderButOneAfterItDoes) {
     back.PushResponder("Menu", Responder("Menu", true));
     FullscreenFadeManager::Instance()->FadeToFullBlackThenBackToClear(0.3f);
+    ASSERT_TRUE(FullscreenFadeManager::Instance()->IsFading());
     PressBack();
     EXPECT_TRUE(journal.empty());
     Frames(60);

@@ -9,7 +9,6 @@
 #include "app/headless/HeadlessTournamentService.h"
 #include "app/scenes/BaseMatchScene.h"
 #include "app/scenes/PauseAndAbortScene.h"
-#include "cards/SkillzRandom.h"
 #include "engine/game/HeartsGame.h"
 #include "match/MatchController.h"
 #include "match/MatchTimeController.h"
@@ -23,11 +22,6 @@
 
 namespace {
 
-// The app's location choice: one range over the locations and one spare slot.
-constexpr int kLocationDrawRange = 8;
-// The portraits: each of the three bot seats takes one name out of the roster.
-constexpr int kPortraitRosterSize = 10;
-constexpr int kPortraitSeats = 3;
 // Frames in a row without anything for the table to answer before a match counts as
 // stuck; a bot's tree answers within a frame or two.
 constexpr int kMaxFramesWithoutAnswers = 1000;
@@ -56,7 +50,6 @@ void HeadlessMatch::Run() {
     platform::Scene& scene = platform::SceneManager::CreateScene("Headless Match");
     PauseAndAbortScene::Build(scene, false);
     _parts = BaseMatchScene::Build(scene, false);
-    DrawLocationAndPortraits();
     std::unique_ptr<HumanPolicy> policy =
         _setup.humanPolicy ? _setup.humanPolicy(HumanSeat{*_parts.humanBrain, _setup.matchSeed})
                            : MakeFirstCardPolicy();
@@ -104,11 +97,4 @@ std::uint64_t HeadlessMatch::DrawCount() const {
 
 HeartsAIBrain& HeadlessMatch::BotSeatBrain(int botSeat) {
     return _parts.BotBrain(botSeat);
-}
-
-void HeadlessMatch::DrawLocationAndPortraits() {
-    SkillzRandom random;
-    random.NextInt(0, kLocationDrawRange);
-    for (int seat = 0; seat < kPortraitSeats; ++seat)
-        random.NextInt(0, kPortraitRosterSize - seat);
 }

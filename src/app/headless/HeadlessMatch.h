@@ -85,7 +85,6 @@ public:
 
 private:
     HeartsAIBrain& BotSeatBrain(int botSeat) override;
-    void DrawLocationAndPortraits();
 
     Setup _setup;
     std::unique_ptr<HeadlessTournamentService> _service;

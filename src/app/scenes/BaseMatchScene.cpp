@@ -11,6 +11,7 @@
 #include "app/headless/HeadlessTable.h"
 #include "app/scenes/IntroScreen.h"
 #include "app/scenes/OutroScreen.h"
+#include "cards/SkillzRandom.h"
 #include "engine/game/HeartsGame.h"
 #include "match/IntroController.h"
 #include "match/MatchController.h"
@@ -28,6 +29,21 @@
 #include "rules/ScoreController.h"
 
 namespace {
+
+// The location's and the bot portraits' tournament draws, in the order the table makes
+// them: one range over the locations and one spare slot, then each of the three bot seats
+// takes one name out of the roster. They come before the game's own draws, so the app
+// and the simulator deal the same cards; the locations and characters will own them.
+constexpr int kLocationDrawRange = 8;
+constexpr int kPortraitRosterSize = 10;
+constexpr int kPortraitSeats = 3;
+
+void DrawLocationAndPortraits() {
+    SkillzRandom random;
+    random.NextInt(0, kLocationDrawRange);
+    for (int seat = 0; seat < kPortraitSeats; ++seat)
+        random.NextInt(0, kPortraitRosterSize - seat);
+}
 
 void BuildMatchObject(platform::Scene& scene, BaseMatchScene::Parts& parts) {
     platform::GameObject& object = scene.CreateGameObject("Match");
@@ -90,6 +106,7 @@ BaseMatchScene::Parts BaseMatchScene::Build(platform::Scene& scene, bool withPre
     BuildSeats(scene, parts);
     if (withPresentation)
         BuildPresentation(scene, parts);
+    DrawLocationAndPortraits();
     return parts;
 }
 

@@ -8,6 +8,7 @@
 #include "app/hearts/CardArt.h"
 #include "app/hearts/PreviewCard.h"
 #include "app/hearts/PreviewDeal.h"
+#include "app/scenes/SceneUi.h"
 #include "cards/Card.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -24,6 +25,7 @@ using platform::Color;
 using platform::GameObject;
 using platform::RectTransform;
 using platform::Vector2;
+using SceneUi::Place;
 
 namespace {
 
@@ -46,23 +48,9 @@ public:
     PreviewDeal deal;
 };
 
-RectTransform& Place(GameObject& object, Vector2 anchor, Vector2 position, Vector2 size) {
-    RectTransform& area = RectTransform::Of(object);
-    area.SetAnchorMin(anchor);
-    area.SetAnchorMax(anchor);
-    area.SetPivot({0.5f, 0.5f});
-    area.SetSizeDelta(size);
-    area.SetAnchoredPosition(position);
-    return area;
-}
-
 GameObject& Stretch(GameObject& parent, const std::string& name, float inset) {
     GameObject& object = platform::CreateUiObject(parent, name);
-    RectTransform& area = RectTransform::Of(object);
-    area.SetAnchorMin({0.0f, 0.0f});
-    area.SetAnchorMax({1.0f, 1.0f});
-    area.SetOffsetMin({inset, inset});
-    area.SetOffsetMax({-inset, -inset});
+    SceneUi::Stretch(object, inset);
     return object;
 }
 

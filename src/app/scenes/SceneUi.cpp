@@ -23,13 +23,14 @@ constexpr float kButtonFontSize = 60.0f;
 
 namespace SceneUi {
 
-void Place(GameObject& object, Vector2 anchor, Vector2 position, Vector2 size) {
+RectTransform& Place(GameObject& object, Vector2 anchor, Vector2 position, Vector2 size) {
     RectTransform& area = RectTransform::Of(object);
     area.SetAnchorMin(anchor);
     area.SetAnchorMax(anchor);
     area.SetPivot({0.5f, 0.5f});
     area.SetSizeDelta(size);
     area.SetAnchoredPosition(position);
+    return area;
 }
 
 void Stretch(GameObject& object, float inset) {

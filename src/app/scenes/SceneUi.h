@@ -12,6 +12,7 @@ namespace platform {
 class Button;
 class GameObject;
 class Image;
+class RectTransform;
 class Text;
 }  // namespace platform
 
@@ -40,8 +41,8 @@ struct TextStyle {
 };
 
 // Anchors the object at `anchor` of its parent (pivot in its middle) and sizes it.
-void Place(platform::GameObject& object, platform::Vector2 anchor, platform::Vector2 position,
-           platform::Vector2 size);
+platform::RectTransform& Place(platform::GameObject& object, platform::Vector2 anchor,
+                               platform::Vector2 position, platform::Vector2 size);
 // Stretches the object over its parent, `inset` units inside every edge.
 void Stretch(platform::GameObject& object, float inset = 0.0f);
 

@@ -4,12 +4,13 @@
 
 #include "app/headless/HumanPolicy.h"
 #include "app/scenes/BaseMatchScene.h"
-#include "engine/game/ISeatBrains.h"
+#include "game/ISeatBrains.h"
 #include "platform/core/Component.h"
 
 // Seats the players until the table can: the match controller gets the bots' brains of
 // the scene, and the first-card policy plays the human's seat through the table's
-// stand-in. Added to the match's object as the scene is built.
+// stand-in, never while the pause screen or the abort dialog covers the table. Added to
+// the match's object as the scene is built.
 class StandInSeats : public platform::Component, public ISeatBrains {
 public:
     explicit StandInSeats(const BaseMatchScene::Parts& parts);

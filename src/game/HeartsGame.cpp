@@ -1,4 +1,4 @@
-#include "engine/game/HeartsGame.h"
+#include "game/HeartsGame.h"
 
 #include <algorithm>
 #include <string>
@@ -14,8 +14,8 @@
 #include "engine/EventsIDs.h"
 #include "engine/HumanPlayer.h"
 #include "engine/events/GameEventInfo.h"
-#include "engine/game/HeartsGameRound.h"
-#include "engine/game/ISeatBrains.h"
+#include "game/HeartsGameRound.h"
+#include "game/ISeatBrains.h"
 #include "rules/PlayerScoreTracking.h"
 #include "rules/RulesController.h"
 

@@ -1,4 +1,4 @@
-#include "engine/game/HeartsGameRound.h"
+#include "game/HeartsGameRound.h"
 
 #include <algorithm>
 #include <string>

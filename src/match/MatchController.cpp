@@ -5,7 +5,7 @@
 #include "analytics/TrackingVarManager.h"
 #include "engine/EventSystemHandler.h"
 #include "engine/EventsIDs.h"
-#include "engine/game/HeartsGame.h"
+#include "game/HeartsGame.h"
 #include "match/MatchTimeController.h"
 #include "match/OutroController.h"
 #include "match/PauseController.h"

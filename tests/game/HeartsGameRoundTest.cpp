@@ -8,7 +8,7 @@
 #include "cards/CardStore.h"
 #include "engine/EventSystemHandler.h"
 #include "engine/TurnTestPlayer.h"
-#include "engine/game/HeartsGameRound.h"
+#include "game/HeartsGameRound.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "rules/PlayerScoreTracking.h"

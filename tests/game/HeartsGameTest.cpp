@@ -11,7 +11,7 @@
 #include "engine/EventCallback.h"
 #include "engine/RoundDescription.h"
 #include "engine/events/GameEventInfo.h"
-#include "engine/game/HeartsGameRound.h"
+#include "game/HeartsGameRound.h"
 #include "platform/core/Application.h"
 #include "rules/PlayerScoreTracking.h"
 #include "support/NamedCase.h"

@@ -10,8 +10,8 @@
 #include "ai/BotsConfig.h"
 #include "ai/HeartsAIBrainFactory.h"
 #include "analytics/AnalyticEvnNames.h"
-#include "engine/game/HeartsGame.h"
-#include "engine/game/ISeatBrains.h"
+#include "game/HeartsGame.h"
+#include "game/ISeatBrains.h"
 #include "platform/tween/TransformTweens.h"
 #include "services/InputBlockManager.h"
 

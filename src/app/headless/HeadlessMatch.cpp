@@ -9,7 +9,7 @@
 #include "app/headless/HeadlessTournamentService.h"
 #include "app/scenes/BaseMatchScene.h"
 #include "app/scenes/PauseAndAbortScene.h"
-#include "engine/game/HeartsGame.h"
+#include "game/HeartsGame.h"
 #include "match/MatchController.h"
 #include "match/MatchTimeController.h"
 #include "match/PauseController.h"

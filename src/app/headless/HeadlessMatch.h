@@ -8,7 +8,7 @@
 #include "app/headless/HumanPolicy.h"
 #include "app/headless/HumanTiming.h"
 #include "app/scenes/BaseMatchScene.h"
-#include "engine/game/ISeatBrains.h"
+#include "game/ISeatBrains.h"
 #include "sdk/MatchRules.h"
 
 namespace platform {

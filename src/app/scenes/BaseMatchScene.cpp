@@ -12,7 +12,7 @@
 #include "app/scenes/IntroScreen.h"
 #include "app/scenes/OutroScreen.h"
 #include "cards/SkillzRandom.h"
-#include "engine/game/HeartsGame.h"
+#include "game/HeartsGame.h"
 #include "match/IntroController.h"
 #include "match/MatchController.h"
 #include "match/MatchTimeController.h"

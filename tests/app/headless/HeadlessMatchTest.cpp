@@ -22,7 +22,7 @@
 #include "engine/events/CardTrickPlay.h"
 #include "engine/events/GameEventInfo.h"
 #include "engine/events/TrickTurnStartInfo.h"
-#include "engine/game/HeartsGame.h"
+#include "game/HeartsGame.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "rules/PlayerScoreTracking.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/DataFolder.h"
+#include "platform/core/FileHook.h"
 #include "platform/core/Files.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -320,17 +321,21 @@ TEST_F(UserDataManagerTest, SavesStayReadableAcrossRunsWithTheInstallationKey) {
 TEST_F(UserDataManagerTest, AFailedWriteKeepsTheOtherFileAndTheChange) {
     ASSERT_TRUE(WriteAtomically(Plain(), kInitialTrue));
     Launch();
-    fs::create_directory(Secure().string() + ".tmp");
-    Data().SetCompletedFTUI_FirstTwoOfClubs(true);
-    app.Tick(0.1f);
-    EXPECT_EQ(capture.Texts(LogLevel::Warning),
-              Lines{"SaveLocalSave opening file for writing failed: " + Secure().string()});
-    EXPECT_EQ(ReadAll(Plain()), kInitialTrue);
-    EXPECT_TRUE(Data().userDataDirty());
-    app.Tick(0.1f);
-    EXPECT_EQ(capture.Texts(LogLevel::Warning).size(), 1u) << "no retry every frame";
-
-    fs::remove(Secure().string() + ".tmp");
+    {
+        const platform::FileHook full([this](const fs::path& file, platform::FileStep step) {
+            return file == Secure() && step == platform::FileStep::Write
+                       ? std::make_error_code(std::errc::no_space_on_device)
+                       : std::error_code();
+        });
+        Data().SetCompletedFTUI_FirstTwoOfClubs(true);
+        app.Tick(0.1f);
+        EXPECT_EQ(capture.Texts(LogLevel::Warning),
+                  Lines{"SaveLocalSave opening file for writing failed: " + Secure().string()});
+        EXPECT_EQ(ReadAll(Plain()), kInitialTrue);
+        EXPECT_TRUE(Data().userDataDirty());
+        app.Tick(0.1f);
+        EXPECT_EQ(capture.Texts(LogLevel::Warning).size(), 1u) << "no retry every frame";
+    }
     UserDataManager::Instance()->OnApplicationPause(true);
     EXPECT_FALSE(fs::exists(Plain()));
     Relaunch();

@@ -16,40 +16,66 @@ namespace {
 
 constexpr std::size_t kKeyTextLength = 44;
 
-std::optional<Aes::Key> MakeAndKeep(const std::filesystem::path& file) {
+const char* const kInTheClear = "; saving in the clear";
+
+std::optional<Aes::Key> KeyIn(const std::string& text) {
+    return SaveKey::FromText(UserDataText::WithoutTrailingLineBreak(text));
+}
+
+// A file that is there but cannot be read may hold the key of every save: hands off.
+SaveKey::Lookup Unreadable(const std::filesystem::path& file, const std::error_code& error) {
+    platform::Log::Error("SaveKey: cannot read " + file.string() + " (" + error.message() +
+                         "); left it as it is, and nothing is saved this run");
+    return {std::nullopt, true};
+}
+
+// Made with exclusive create: when another copy of the game made one first, its key is
+// the installation's.
+SaveKey::Lookup MakeAndKeep(const std::filesystem::path& file) {
     Aes::Key key;
     if (!platform::SecureRandom::Fill(key)) {
-        platform::Log::Error(
-            "SaveKey: no secure random bytes for a new save key; saving in the clear");
-        return std::nullopt;
+        platform::Log::Error(std::string("SaveKey: no secure random bytes for a new save key") +
+                             kInTheClear);
+        return {};
     }
     constexpr auto kOwnerOnly =
         std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
-    if (!platform::Files::WriteAtomically(file, platform::Base64::Encode(key), kOwnerOnly)) {
-        platform::Log::Error("SaveKey: cannot write " + file.string() + "; saving in the clear");
-        return std::nullopt;
+    std::error_code error;
+    if (platform::Files::CreateExclusively(file, platform::Base64::Encode(key), error, kOwnerOnly))
+        return {key};
+    if (error != std::errc::file_exists) {
+        platform::Log::Error("SaveKey: cannot write " + file.string() + " (" + error.message() +
+                             ")" + kInTheClear);
+        return {};
     }
-    return key;
+    const std::optional<std::string> text = platform::Files::ReadAll(file, error);
+    if (!text)
+        return Unreadable(file, error);
+    if (std::optional<Aes::Key> theirs = KeyIn(*text))
+        return {theirs};
+    platform::Log::Error("SaveKey: " + file.string() +
+                         " was made at the same time by another run and does not hold a key" +
+                         kInTheClear);
+    return {};
 }
 
-std::optional<Aes::Key> InstallationKey(const std::filesystem::path& folder) {
+SaveKey::Lookup InstallationKey(const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / SaveKey::kFileName;
     std::error_code error;
-    if (!std::filesystem::exists(file, error))
+    const std::optional<std::string> text = platform::Files::ReadAll(file, error);
+    if (!text && error == std::errc::no_such_file_or_directory)
         return MakeAndKeep(file);
-    const std::optional<std::string> text = platform::Files::ReadAll(file);
-    if (text) {
-        if (std::optional<Aes::Key> key =
-                SaveKey::FromText(UserDataText::WithoutTrailingLineBreak(*text)))
-            return key;
-    }
+    if (!text)
+        return Unreadable(file, error);
+    if (std::optional<Aes::Key> key = KeyIn(*text))
+        return {key};
     const std::optional<std::filesystem::path> aside =
         platform::Files::SetAside(file, ".unreadable", error);
     if (!aside) {
         platform::Log::Error("SaveKey: " + file.string() +
                              " does not hold a key and cannot be set aside (" + error.message() +
-                             "); saving in the clear");
-        return std::nullopt;
+                             ")" + kInTheClear);
+        return {};
     }
     platform::Log::Error("SaveKey: " + file.string() + " does not hold a key; kept it as " +
                          aside->string() +
@@ -70,12 +96,12 @@ std::optional<Aes::Key> SaveKey::FromText(std::string_view text) {
     return key;
 }
 
-std::optional<Aes::Key> SaveKey::Get(const std::filesystem::path& folder) {
+SaveKey::Lookup SaveKey::Get(const std::filesystem::path& folder) {
     const char* setting = std::getenv(kEnvironmentVariable);
     // An empty setting counts as none.
     if (setting != nullptr && *setting != '\0') {
         if (std::optional<Aes::Key> key = FromText(setting))
-            return key;
+            return {key};
         platform::Log::Error(std::string(kEnvironmentVariable) +
                              " is set but is not a key (44 characters of Base64 for 32 bytes);"
                              " using this installation's key instead");

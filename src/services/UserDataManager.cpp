@@ -77,9 +77,21 @@ void UserDataManager::LoadLocalSave() {
     _state = eUserDataManagerState::eNormal;
 }
 
+bool UserDataManager::IsPlainSaveNewer() {
+    std::error_code error;
+    const auto plainTime = std::filesystem::last_write_time(unsecurefileName, error);
+    if (error)
+        return false;
+    const auto secureTime = std::filesystem::last_write_time(secureFileName, error);
+    return !error && plainTime > secureTime;
+}
+
 bool UserDataManager::StandUpFromFiles() {
     bool anyFile = false;
-    for (const bool encrypted : {true, false}) {
+    // Both are there only when a save stopped between its rename and deleting the other
+    // file: the newer one holds the last save.
+    const bool plainFirst = IsPlainSaveNewer();
+    for (const bool encrypted : {!plainFirst, plainFirst}) {
         const std::filesystem::path& path = encrypted ? secureFileName : unsecurefileName;
         std::error_code error;
         if (!std::filesystem::exists(path, error))
@@ -88,6 +100,9 @@ bool UserDataManager::StandUpFromFiles() {
         Utility::ConditionalDebugLog(Debug(), "LoadLocalSave : file exists : " + path.string());
         std::string problem;
         const std::optional<std::string> text = ReadSaveText(path, encrypted, problem);
+        // Without its key the file is not damaged: it stays as it is for the next run.
+        if (!text && encrypted && _savingOff)
+            continue;
         if (text && text->empty())
             return false;
         if (text) {
@@ -110,9 +125,10 @@ bool UserDataManager::StandUpFromFiles() {
 
 std::optional<std::string> UserDataManager::ReadSaveText(const std::filesystem::path& path,
                                                          bool encrypted, std::string& problem) {
-    const std::optional<std::string> contents = platform::Files::ReadAll(path);
+    std::error_code error;
+    const std::optional<std::string> contents = platform::Files::ReadAll(path, error);
     if (!contents) {
-        problem = "it cannot be read";
+        problem = "it cannot be read (" + error.message() + ")";
         return std::nullopt;
     }
     if (!encrypted)
@@ -166,14 +182,19 @@ void UserDataManager::SaveLocalSave() {
     std::optional<std::string> encrypted;
     if (GlobalSettings::ENCRYPT_SAVE_DATA)
         encrypted = EncryptChecked(text);
-    WriteSave(encrypted ? *encrypted : text, encrypted.has_value());
+    if (_savingOff)
+        Utility::ConditionalDebugLog(Debug(),
+                                     "SaveLocalSave - not saving: the save key cannot be read");
+    else
+        WriteSave(encrypted ? *encrypted : text, encrypted.has_value());
     _inActOfSaving = false;
 }
 
 std::optional<std::string> UserDataManager::EncryptChecked(const std::string& plain) {
     const Utility_Crypto_Encryptor* encryptor = Encryptor();
     if (encryptor == nullptr) {
-        Warn("no save key: saving in the clear this time");
+        if (!_savingOff)
+            Warn("no save key: saving in the clear this time");
         return std::nullopt;
     }
     if (GlobalSettings::ALLOW_DEBUG_LOGS && DEBUG_USERDATA_ENCRYPTION.enableDebug)
@@ -204,9 +225,11 @@ void UserDataManager::LogEncryptionSelfTest(const std::string& plain) {
 void UserDataManager::WriteSave(const std::string& contents, bool encrypted) {
     const std::filesystem::path& target = encrypted ? secureFileName : unsecurefileName;
     const std::filesystem::path& other = encrypted ? unsecurefileName : secureFileName;
-    if (!platform::Files::WriteAtomically(target, contents)) {
+    std::error_code failure;
+    if (!platform::Files::WriteAtomically(target, contents, failure)) {
         const std::string message =
-            "SaveLocalSave opening file for writing failed: " + target.string();
+            "SaveLocalSave opening file for writing failed: " + target.string() + " (" +
+            failure.message() + ")";
         Utility::DebugWarning(message);
         Utility_Assert::Fail(message);
         return;
@@ -224,9 +247,10 @@ void UserDataManager::WriteSave(const std::string& contents, bool encrypted) {
 const Utility_Crypto_Encryptor* UserDataManager::Encryptor() {
     if (!_keyLookedUp) {
         _keyLookedUp = true;
-        if (std::optional<platform::Aes256Cbc::Key> key =
-                SaveKey::Get(secureFileName.parent_path()))
-            _encryptor.emplace(*key);
+        const SaveKey::Lookup lookup = SaveKey::Get(secureFileName.parent_path());
+        _savingOff = lookup.unreadable;
+        if (lookup.key)
+            _encryptor.emplace(*lookup.key);
     }
     return _encryptor ? &*_encryptor : nullptr;
 }

@@ -34,7 +34,10 @@ struct EnumNames<eUserDataManagerState> {
 // - Changes only ask for a save; it is written at the end of the frame, so a frame's
 //   changes make one write. Saves wait until the load has finished.
 // - A save goes to a temporary file that is flushed and renamed over the target, and
-//   only then is the other file deleted: a crash at any moment leaves a readable save.
+//   only then is the other file deleted: a crash at any moment leaves a readable save,
+//   and when both files are left the newer one is loaded.
+// - When the save key is there but cannot be read, nothing is saved or set aside for
+//   the rest of the run, so the saves made with that key stay readable.
 // The application calls OnApplicationPause / OnApplicationQuit, which save at once.
 class UserDataManager : public Manager {
 public:
@@ -74,8 +77,10 @@ protected:
     void OnDestroy() override;
 
 private:
-    // Loads the first of the two files that gives user data; answers whether one did.
+    // Loads the first of the two files that gives user data, the newer first; answers
+    // whether one did.
     bool StandUpFromFiles();
+    static bool IsPlainSaveNewer();
     // The file's user-data text, or nothing with the reason it is unreadable.
     std::optional<std::string> ReadSaveText(const std::filesystem::path& path, bool encrypted,
                                             std::string& problem);
@@ -92,5 +97,6 @@ private:
     bool _inActOfSaving = false;
     bool _localSaveRequestedOrPostponed = false;
     bool _keyLookedUp = false;
+    bool _savingOff = false;
     std::optional<Utility_Crypto_Encryptor> _encryptor;
 };

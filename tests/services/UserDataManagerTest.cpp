@@ -5,6 +5,7 @@
 #include "support/NamedCase.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -189,14 +190,51 @@ TEST_F(UserDataManagerTest, EachSaveWritesItsFileAndRemovesTheOther) {
     }
 }
 
-TEST_F(UserDataManagerTest, TheEncryptedFileIsPreferredWhenBothExist) {
-    ASSERT_TRUE(WriteAtomically(Secure(), EncryptedWith(kTestKey, kInitialTrue)));
-    ASSERT_TRUE(WriteAtomically(Plain(),
-                                "key_local_ftuecompleted_FirstTimeRankBonus ::: True ::: "
-                                "System.Boolean"));
-    Launch();
-    EXPECT_TRUE(Data().completedFTUI_Initial());
-    EXPECT_FALSE(Data().completedFTUI_FirstTimeRankBonus());
+// Both files are left when a save stops between its rename and deleting the other one.
+TEST_F(UserDataManagerTest, WhenBothFilesExistTheNewerIsLoadedAndTheEncryptedOnATie) {
+    const struct {
+        const char* name;
+        int plainSecondsLater;
+        bool plainLoaded;
+    } rows[] = {{"plain newer", 1, true}, {"encrypted newer", -1, false}, {"same time", 0, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(WriteAtomically(Secure(), EncryptedWith(kTestKey, kInitialTrue)));
+        ASSERT_TRUE(WriteAtomically(Plain(),
+                                    "key_local_ftuecompleted_FirstTimeRankBonus ::: True ::: "
+                                    "System.Boolean"));
+        const fs::file_time_type secureTime = fs::last_write_time(Secure());
+        fs::last_write_time(Plain(), secureTime + std::chrono::seconds(row.plainSecondsLater));
+        Relaunch();
+        EXPECT_EQ(Data().completedFTUI_FirstTimeRankBonus(), row.plainLoaded);
+        EXPECT_EQ(Data().completedFTUI_Initial(), !row.plainLoaded);
+    }
+}
+
+// Permission denied or a failing disk on the key says nothing about the save it opens.
+TEST_F(UserDataManagerTest, AKeyThatCannotBeReadLeavesTheSaveAloneAndSavesNothing) {
+    ScopedEnvironmentVariable noSetting("HEARTS_SAVE_KEY", nullptr);
+    ASSERT_TRUE(WriteAtomically(Folder() / "save.key", kTestKey));
+    const std::string saved = EncryptedWith(kTestKey, kInitialTrue);
+    ASSERT_TRUE(WriteAtomically(Secure(), saved));
+    {
+        const platform::FileHook failing([](const fs::path& file, platform::FileStep step) {
+            return file.filename() == "save.key" && step == platform::FileStep::Read
+                       ? std::make_error_code(std::errc::io_error)
+                       : std::error_code();
+        });
+        Launch();
+        Data().SetCompletedFTUI_FirstTwoOfClubs(true);
+        app.Tick(0.1f);
+        UserDataManager::Instance()->OnApplicationQuit();
+    }
+    EXPECT_EQ(ReadAll(Secure()), saved);
+    EXPECT_FALSE(fs::exists(Plain()));
+    EXPECT_FALSE(fs::exists(Aside(Secure())));
+    EXPECT_EQ(Writes(), 0);
+    EXPECT_TRUE(capture.Texts(LogLevel::Warning).empty());
+    Relaunch();
+    EXPECT_TRUE(Data().completedFTUI_Initial()) << "the next run reads the key and the save";
 }
 
 TEST_F(UserDataManagerTest, SeparatorsAndBackslashesSurviveASaveInEitherForm) {
@@ -301,6 +339,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, UserDataManagerUnreadable, testing::ValuesIn(kUnr
 TEST_F(UserDataManagerTest, AnUnreadableEncryptedFileFallsBackToThePlainOne) {
     ASSERT_TRUE(WriteAtomically(Secure(), EncryptedWith(kOtherKey, "x ::: 1 ::: System.Int32")));
     ASSERT_TRUE(WriteAtomically(Plain(), kInitialTrue));
+    fs::last_write_time(Plain(), fs::last_write_time(Secure()) - std::chrono::seconds(1));
     Launch();
     EXPECT_TRUE(Data().completedFTUI_Initial());
     EXPECT_TRUE(fs::exists(Aside(Secure())));
@@ -329,8 +368,10 @@ TEST_F(UserDataManagerTest, AFailedWriteKeepsTheOtherFileAndTheChange) {
         });
         Data().SetCompletedFTUI_FirstTwoOfClubs(true);
         app.Tick(0.1f);
-        EXPECT_EQ(capture.Texts(LogLevel::Warning),
-                  Lines{"SaveLocalSave opening file for writing failed: " + Secure().string()});
+        EXPECT_EQ(
+            capture.Texts(LogLevel::Warning),
+            Lines{"SaveLocalSave opening file for writing failed: " + Secure().string() + " (" +
+                  std::make_error_code(std::errc::no_space_on_device).message() + ")"});
         EXPECT_EQ(ReadAll(Plain()), kInitialTrue);
         EXPECT_TRUE(Data().userDataDirty());
         app.Tick(0.1f);

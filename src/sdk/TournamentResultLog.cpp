@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/core/DataFolder.h"
+#include "platform/core/Files.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -29,15 +30,13 @@ std::filesystem::path TournamentResultLog::Path() {
 
 bool TournamentResultLog::Append(const TournamentResult& result) {
     const std::filesystem::path path = Path();
-    const bool torn = EndsInATornLine(path);
-    std::ofstream out(path, std::ios::binary | std::ios::app);
-    if (torn)
-        out << '\n';
-    out << ToJsonLine(result) << '\n';
-    out.flush();
-    if (!out) {
-        platform::Log::Error("TournamentResultLog: cannot append to " + path.string() +
-                             "; the result of match " + result.matchId + " is not recorded");
+    // A player's scores: on disk before the result counts as recorded.
+    const std::string line = (EndsInATornLine(path) ? "\n" : "") + ToJsonLine(result) + "\n";
+    std::error_code error;
+    if (!platform::Files::AppendDurably(path, line, error)) {
+        platform::Log::Error("TournamentResultLog: cannot append to " + path.string() + " (" +
+                             error.message() + "); the result of match " + result.matchId +
+                             " is not recorded");
         return false;
     }
     return true;

@@ -15,8 +15,9 @@ public:
     static constexpr const char* kFileName = "results.jsonl";
 
     static std::filesystem::path Path();
-    // Adds the result as the file's last line, keeping every earlier line. False,
-    // with an error line, when the file cannot be written.
+    // Adds the result as the file's last line, keeping every earlier line, and flushes
+    // it to disk (the folder too when the file is new). False, with an error line naming
+    // the reason, when any of that fails.
     static bool Append(const TournamentResult& result);
 
     // The result's line, without the line break.

@@ -278,8 +278,9 @@ TEST_F(LocalTournamentMatch, UnwritableResultsStillEndTheMatchWithAnError) {
     EXPECT_FALSE(service.IsMatchInProgress());
     EXPECT_EQ(capture.Texts(platform::LogLevel::Error),
               std::vector<std::string>{"TournamentResultLog: cannot append to " +
-                                       TournamentResultLog::Path().string() +
-                                       "; the result of match " + id + " is not recorded"});
+                                       TournamentResultLog::Path().string() + " (" +
+                                       std::make_error_code(std::errc::is_a_directory).message() +
+                                       "); the result of match " + id + " is not recorded"});
 }
 
 TEST_F(LocalTournamentMatch, VolumesPersistForTheNextRun) {

@@ -10,11 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/FileHook.h"
 #include "platform/core/Files.h"
+#include "platform/core/Log.h"
 
 namespace {
 
 using namespace std::chrono;
+using platform::FileStep;
 
 // 2026-05-01 12:34:56.789 UTC.
 const system_clock::time_point kFinishedAt =
@@ -76,4 +79,44 @@ TEST_F(TournamentResultLogFile, AppendAfterATornLineStartsOnANewLine) {
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[1], R"({"match_id":"torn","tourn)");
     EXPECT_EQ(nlohmann::json::parse(lines[2])["match_id"], "new");
+}
+
+// Each step of the append, the flush to disk and the close included, can lose the line.
+TEST_F(TournamentResultLogFile, AResultNotOnDiskIsReportedAsNotRecorded) {
+    ASSERT_TRUE(TournamentResultLog::Append({"kept", "Practice", 1, 10, kFinishedAt}));
+    const std::error_code ioError = std::make_error_code(std::errc::io_error);
+    for (const FileStep failing : {FileStep::Write, FileStep::Sync, FileStep::Close}) {
+        SCOPED_TRACE(static_cast<int>(failing));
+        platform::LogCapture capture;
+        const platform::FileHook hook([&](const std::filesystem::path& file, FileStep step) {
+            return file == TournamentResultLog::Path() && step == failing ? ioError
+                                                                          : std::error_code();
+        });
+        EXPECT_FALSE(TournamentResultLog::Append({"lost", "Practice", 2, 20, kFinishedAt}));
+        EXPECT_EQ(capture.Texts(platform::LogLevel::Error),
+                  std::vector<std::string>{"TournamentResultLog: cannot append to " +
+                                           TournamentResultLog::Path().string() + " (" +
+                                           ioError.message() +
+                                           "); the result of match lost is not recorded"});
+    }
+}
+
+TEST_F(TournamentResultLogFile, AFullDiskIsReportedAsNotRecorded) {
+    std::filesystem::create_symlink("/dev/full", TournamentResultLog::Path());
+    platform::LogCapture capture;
+    EXPECT_FALSE(TournamentResultLog::Append({"lost", "Practice", 2, 20, kFinishedAt}));
+    EXPECT_EQ(capture.Texts(platform::LogLevel::Error).size(), 1u);
+}
+
+// A new file's name is on disk only once its folder is flushed too.
+TEST_F(TournamentResultLogFile, ANewFileIsFlushedWithItsFolderAnOldOneAlone) {
+    int syncs = 0;
+    const platform::FileHook counting([&](const std::filesystem::path&, FileStep step) {
+        syncs += step == FileStep::Sync ? 1 : 0;
+        return std::error_code();
+    });
+    ASSERT_TRUE(TournamentResultLog::Append({"first", "Practice", 1, 10, kFinishedAt}));
+    EXPECT_EQ(syncs, 2) << "the file and its folder";
+    ASSERT_TRUE(TournamentResultLog::Append({"second", "Practice", 2, 20, kFinishedAt}));
+    EXPECT_EQ(syncs, 3) << "the file alone";
 }

@@ -1,5 +1,7 @@
 #include "platform/core/PlayerPrefs.h"
 
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <map>
@@ -26,6 +28,9 @@ constexpr const char* kStringSection = "string";
 struct Store {
     bool loaded = false;
     Values values;
+    // Numbers out of their type's range, by section and key, exactly as read: they read
+    // as the default but are saved back, until set or deleted.
+    nlohmann::json outOfRange = nlohmann::json::object();
 };
 
 Store& TheStore() {
@@ -37,14 +42,22 @@ std::filesystem::path PrefsPath() {
     return DataFolder() / "prefs.json";
 }
 
+bool IsOutOfRange(const std::string& section, const nlohmann::json& entry) {
+    if (section == kIntSection && entry.is_number_unsigned())
+        return entry.get<std::uint64_t>() > std::numeric_limits<int>::max();
+    if (section == kIntSection && entry.is_number_integer()) {
+        const auto number = entry.get<std::int64_t>();
+        return number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max();
+    }
+    if (section == kFloatSection && entry.is_number())
+        return std::abs(entry.get<double>()) > std::numeric_limits<float>::max();
+    return false;
+}
+
 // Entries of the wrong JSON type are skipped rather than failing the whole file.
 std::optional<Value> ToValue(const std::string& section, const nlohmann::json& entry) {
-    if (section == kIntSection && entry.is_number_integer()) {
-        const auto number = entry.get<long long>();
-        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
-            return std::nullopt;
-        return Value{static_cast<int>(number)};
-    }
+    if (section == kIntSection && entry.is_number_integer())
+        return Value{entry.get<int>()};
     if (section == kFloatSection && entry.is_number())
         return Value{entry.get<float>()};
     if (section == kStringSection && entry.is_string())
@@ -52,20 +65,28 @@ std::optional<Value> ToValue(const std::string& section, const nlohmann::json& e
     return std::nullopt;
 }
 
-std::optional<Values> Parse(const std::string& text) {
+// False when the file is not a document of sections.
+bool Parse(const std::string& text, const std::filesystem::path& path, Store& store) {
     const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
     if (document.is_discarded() || !document.is_object())
-        return std::nullopt;
-    Values values;
+        return false;
     for (const auto& [section, entries] : document.items()) {
         if (!entries.is_object())
-            return std::nullopt;
+            return false;
+    }
+    for (const auto& [section, entries] : document.items()) {
         for (const auto& [key, entry] : entries.items()) {
-            if (std::optional<Value> value = ToValue(section, entry))
-                values.insert_or_assign(key, std::move(*value));
+            if (IsOutOfRange(section, entry)) {
+                Log::Warning("PlayerPrefs: the " + section + " \"" + key + "\" in " +
+                             path.string() + " is out of range (" + entry.dump() +
+                             "); it reads as the default and is saved as it is");
+                store.outOfRange[section][key] = entry;
+            } else if (std::optional<Value> value = ToValue(section, entry)) {
+                store.values.insert_or_assign(key, std::move(*value));
+            }
         }
     }
-    return values;
+    return true;
 }
 
 // A file that cannot be read is put aside, so the player's data is not
@@ -83,18 +104,18 @@ Values& LoadedValues() {
     Store& store = TheStore();
     if (store.loaded)
         return store.values;
+    store = Store{};
     store.loaded = true;
-    store.values.clear();
     const std::filesystem::path path = PrefsPath();
     std::error_code error;
     if (!std::filesystem::exists(path, error))
         return store.values;
     const std::optional<std::string> text = Files::ReadAll(path);
-    std::optional<Values> values = text ? Parse(*text) : std::nullopt;
-    if (values)
-        store.values = std::move(*values);
-    else
+    if (!text || !Parse(*text, path, store)) {
+        store = Store{};
+        store.loaded = true;
         SetAsideUnreadable(path);
+    }
     return store.values;
 }
 
@@ -107,11 +128,18 @@ const T* Find(std::string_view key) {
     return std::get_if<T>(&it->second);
 }
 
-void Set(std::string_view key, Value value) {
-    LoadedValues().insert_or_assign(std::string(key), std::move(value));
+// A key set or deleted no longer keeps what was read for it.
+void ForgetOutOfRange(std::string_view key) {
+    for (auto& [section, entries] : TheStore().outOfRange.items())
+        entries.erase(std::string(key));
 }
 
-nlohmann::json ToDocument(const Values& values) {
+void Set(std::string_view key, Value value) {
+    LoadedValues().insert_or_assign(std::string(key), std::move(value));
+    ForgetOutOfRange(key);
+}
+
+nlohmann::json ToDocument(const Values& values, const nlohmann::json& outOfRange) {
     nlohmann::json document = {{kIntSection, nlohmann::json::object()},
                                {kFloatSection, nlohmann::json::object()},
                                {kStringSection, nlohmann::json::object()}};
@@ -122,6 +150,10 @@ nlohmann::json ToDocument(const Values& values) {
             document[kFloatSection][key] = *real;
         else
             document[kStringSection][key] = std::get<std::string>(value);
+    }
+    for (const auto& [section, entries] : outOfRange.items()) {
+        for (const auto& [key, entry] : entries.items())
+            document[section][key] = entry;
     }
     return document;
 }
@@ -164,20 +196,24 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
     const auto it = values.find(key);
     if (it != values.end())
         values.erase(it);
+    ForgetOutOfRange(key);
 }
 
 void PlayerPrefs::DeleteAll() {
     LoadedValues().clear();
+    TheStore().outOfRange = nlohmann::json::object();
 }
 
 bool PlayerPrefs::Save() {
     const std::filesystem::path path = PrefsPath();
     // dump() replaces invalid UTF-8 instead of throwing, so any string can be saved.
-    const std::string text =
-        ToDocument(LoadedValues()).dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (Files::WriteAtomically(path, text))
+    const Values& values = LoadedValues();
+    const std::string text = ToDocument(values, TheStore().outOfRange)
+                                 .dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::error_code error;
+    if (Files::WriteAtomically(path, text, error))
         return true;
-    Log::Warning("PlayerPrefs: cannot write " + path.string());
+    Log::Warning("PlayerPrefs: cannot write " + path.string() + " (" + error.message() + ")");
     return false;
 }
 

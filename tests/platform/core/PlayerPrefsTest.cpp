@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/DataFolder.h"
+#include "platform/core/FileHook.h"
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
 
@@ -129,9 +132,8 @@ TEST_F(PlayerPrefsTest, UnreadableFileIsSetAsideWithOneWarningAndStartsEmpty) {
 }
 
 TEST_F(PlayerPrefsTest, EntriesOfTheWrongKindAreSkippedAndTheRestKept) {
-    ASSERT_TRUE(platform::Files::WriteAtomically(
-        PrefsFile(),
-        R"({"int": {"count": 4, "text": "x", "huge": 99999999999, "real": 1.5},
+    ASSERT_TRUE(platform::Files::WriteAtomically(PrefsFile(),
+                                                 R"({"int": {"count": 4, "text": "x", "real": 1.5},
             "float": {"volume": 2, "bad": null},
             "string": {"name": "s", "number": 3},
             "other": {"ignored": 1}})"));
@@ -139,7 +141,7 @@ TEST_F(PlayerPrefsTest, EntriesOfTheWrongKindAreSkippedAndTheRestKept) {
     EXPECT_EQ(PlayerPrefs::GetInt("count"), 4);
     EXPECT_EQ(PlayerPrefs::GetFloat("volume"), 2.0f);
     EXPECT_EQ(PlayerPrefs::GetString("name"), "s");
-    for (const char* key : {"text", "huge", "real", "bad", "number", "ignored"}) {
+    for (const char* key : {"text", "real", "bad", "number", "ignored"}) {
         SCOPED_TRACE(key);
         EXPECT_FALSE(PlayerPrefs::HasKey(key));
     }
@@ -150,5 +152,57 @@ TEST_F(PlayerPrefsTest, SaveLeavesNoTemporaryFile) {
     PlayerPrefs::SetInt("a", 1);
     ASSERT_TRUE(PlayerPrefs::Save());
     EXPECT_TRUE(fs::exists(PrefsFile()));
-    EXPECT_FALSE(fs::exists(PrefsFile().string() + ".tmp"));
+    for (const fs::directory_entry& entry : fs::directory_iterator(platform::DataFolder()))
+        EXPECT_FALSE(entry.path().filename().string().starts_with("prefs.json.tmp"));
+}
+
+TEST_F(PlayerPrefsTest, ANumberOutOfItsTypesRangeReadsAsTheDefaultAndIsSavedAsItWas) {
+    const struct {
+        const char* section;
+        const char* number;
+        const char* dumped;
+    } rows[] = {
+        {"float", "1e300", "1e+300"},
+        {"float", "-3.5e38", "-3.5e+38"},
+        {"int", "2147483648", "2147483648"},
+        {"int", "-2147483649", "-2147483649"},
+        {"int", "18446744073709551615", "18446744073709551615"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.number);
+        StartFromNothing();
+        const std::string section = row.section;
+        ASSERT_TRUE(platform::Files::WriteAtomically(
+            PrefsFile(), "{\"" + section + "\": {\"big\": " + row.number + ", \"ok\": 1}}"));
+        LogCapture capture;
+        EXPECT_EQ(PlayerPrefs::GetFloat("big", 0.5f), 0.5f);
+        EXPECT_EQ(PlayerPrefs::GetInt("big", 7), 7);
+        EXPECT_FALSE(PlayerPrefs::HasKey("big"));
+        EXPECT_TRUE(PlayerPrefs::HasKey("ok"));
+        EXPECT_EQ(
+            capture.Texts(LogLevel::Warning),
+            std::vector<std::string>{"PlayerPrefs: the " + section + " \"big\" in " +
+                                     PrefsFile().string() + " is out of range (" + row.dumped +
+                                     "); it reads as the default and is saved as it is"});
+        SaveAndRestart();
+        const auto saved = nlohmann::json::parse(*platform::Files::ReadAll(PrefsFile()));
+        EXPECT_EQ(saved[section]["big"].dump(), row.dumped);
+
+        PlayerPrefs::SetString("big", "now a text");
+        SaveAndRestart();
+        EXPECT_EQ(PlayerPrefs::GetString("big"), "now a text") << "a new value replaces it";
+    }
+}
+
+TEST_F(PlayerPrefsTest, AFailedSaveNamesTheReason) {
+    PlayerPrefs::SetInt("a", 1);
+    const std::error_code full = std::make_error_code(std::errc::no_space_on_device);
+    const platform::FileHook hook([&](const fs::path&, platform::FileStep step) {
+        return step == platform::FileStep::Sync ? full : std::error_code();
+    });
+    LogCapture capture;
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_EQ(capture.Texts(LogLevel::Warning),
+              std::vector<std::string>{"PlayerPrefs: cannot write " + PrefsFile().string() + " (" +
+                                       full.message() + ")"});
 }

@@ -11,6 +11,7 @@
 #include "app/headless/HeadlessTable.h"
 #include "app/scenes/IntroScreen.h"
 #include "app/scenes/OutroScreen.h"
+#include "app/scenes/StatusBar.h"
 #include "cards/SkillzRandom.h"
 #include "game/HeartsGame.h"
 #include "match/IntroController.h"
@@ -88,6 +89,7 @@ void BuildPresentation(platform::Scene& scene, BaseMatchScene::Parts& parts) {
     auto& tweens = intro.AddComponent<platform::TweenGroups>();
     parts.intro = &intro.AddComponent<IntroController>();
     parts.intro->SetPanels(BuildIntroScreen(canvas, tweens));
+    BuildStatusBar(canvas, parts);
     parts.outro->SetEndGamePanel(&BuildOutroScreen(canvas));
 }
 

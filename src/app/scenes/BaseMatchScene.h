@@ -24,7 +24,8 @@ class ScoreController;
 // - the seats' brains: the human seat's (for policies that play as the bots do) and one
 //   per bot seat.
 // With presentation (the app) also the table's canvas, with the felt, the intro's start
-// panel and the outro panel, and the intro's object, whose controller starts the game.
+// panel, the score and clock along the top, and the outro panel, and the intro's object,
+// whose controller starts the game.
 // Without it (the simulator) nothing is made to be seen, and whoever runs the match
 // starts the game.
 class BaseMatchScene {

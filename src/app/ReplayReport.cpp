@@ -1,5 +1,6 @@
 #include "app/ReplayReport.h"
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -9,6 +10,7 @@
 namespace {
 
 using Json = nlohmann::json;
+using OrderedJson = nlohmann::ordered_json;
 
 CardNotation::CardValue CardOf(const Json& text) {
     const std::optional<CardNotation::CardValue> card =
@@ -41,6 +43,15 @@ std::vector<ReplayReport::Hand> HumanHands(const Json& match) {
     return hands;
 }
 
+// The seed as a whole number of 32 bits; a fraction, a sign or a text is no seed.
+std::uint32_t SeedOf(const Json& match) {
+    const Json& seed = match.at("seed");
+    if (!seed.is_number_unsigned() || seed.get<std::uint64_t>() > UINT32_MAX)
+        throw SimInputError("the seed " + seed.dump() +
+                            " is not a whole number from 0 to 4294967295");
+    return static_cast<std::uint32_t>(seed.get<std::uint64_t>());
+}
+
 }  // namespace
 
 ReplayReport ReplayReport::Load(const std::string& path) {
@@ -52,15 +63,35 @@ ReplayReport ReplayReport::Load(const std::string& path) {
         ++lineNumber;
         if (line.find_first_not_of(" \t\r") == std::string::npos)
             continue;
+        if (line.back() == '\r')
+            line.pop_back();
         const std::string where = "'" + path + "' line " + std::to_string(lineNumber) + ": ";
-        const Json match = Json::parse(line, nullptr, false);
-        if (match.is_discarded() || !match.is_object())
+        const OrderedJson parsed = OrderedJson::parse(line, nullptr, false);
+        if (parsed.is_discarded() || !parsed.is_object())
             throw SimInputError(where + "not a JSON object");
         // The summary line carries no decisions.
-        if (match.contains("summary"))
+        if (parsed.contains("summary"))
             continue;
         try {
-            report._matches[match.at("seed").get<std::uint32_t>()] = HumanHands(match);
+            Match match;
+            match.line = lineNumber;
+            const bool logged = parsed.contains("report");
+            const OrderedJson& lineReport = logged ? parsed.at("report") : parsed;
+            if (!lineReport.is_object())
+                throw SimInputError("\"report\" is not a match report");
+            if (logged)
+                match.tournament = parsed.at("tournament").get<std::string>();
+            match.text = logged ? lineReport.dump() : line;
+            const Json matchJson = Json::parse(match.text);
+            match.seed = SeedOf(matchJson);
+            match.hands = HumanHands(matchJson);
+            const auto [earlier, added] =
+                report._bySeed.emplace(match.seed, report._matches.size());
+            if (!added)
+                throw SimInputError("the seed " + std::to_string(match.seed) +
+                                    " appears again (first on line " +
+                                    std::to_string(report._matches[earlier->second].line) + ")");
+            report._matches.push_back(std::move(match));
         } catch (const Json::exception& problem) {
             throw SimInputError(where + "not a match report (" + problem.what() + ")");
         } catch (const SimInputError& problem) {
@@ -73,8 +104,8 @@ ReplayReport ReplayReport::Load(const std::string& path) {
 }
 
 const std::vector<ReplayReport::Hand>& ReplayReport::MatchOf(std::uint32_t seed) const {
-    const auto found = _matches.find(seed);
-    if (found == _matches.end())
+    const auto found = _bySeed.find(seed);
+    if (found == _bySeed.end())
         throw SimInputError("'" + _path + "' has no match with seed " + std::to_string(seed));
-    return found->second;
+    return _matches[found->second].hands;
 }

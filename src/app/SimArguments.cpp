@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <set>
 
 #include "app/SimInputError.h"
 
@@ -93,8 +94,10 @@ void ParseHuman(std::string_view text, SimArguments& parsed) {
 SimArguments SimArguments::Parse(const std::vector<std::string_view>& args) {
     SimArguments parsed;
     ArgumentCursor cursor(args);
+    std::set<std::string_view> given;
     while (!cursor.Done()) {
         const std::string_view option = cursor.Next();
+        given.insert(option);
         if (option == "--help" || option == "-h") {
             parsed.showHelp = true;
         } else if (option == "--seed") {
@@ -107,6 +110,8 @@ SimArguments SimArguments::Parse(const std::vector<std::string_view>& args) {
             parsed.paramsFile = std::string(cursor.ValueOf(option));
         } else if (option == "--random-values") {
             parsed.randomValuesFile = std::string(cursor.ValueOf(option));
+        } else if (option == "--verify") {
+            parsed.verifyFile = std::string(cursor.ValueOf(option));
         } else if (option == "--human") {
             ParseHuman(cursor.ValueOf(option), parsed);
         } else if (option == "--elapsed") {
@@ -133,6 +138,13 @@ SimArguments SimArguments::Parse(const std::vector<std::string_view>& args) {
             Fail("unknown option '" + std::string(option) + "' (see --help)");
         }
     }
+    // The file gives the seeds, the human's decisions and what is written.
+    for (const std::string_view option :
+         {"--seed", "--matches", "--human", "--report", "--summary", "--pretty"}) {
+        if (parsed.verifyFile && given.contains(option))
+            Fail("--verify takes the seeds and the human's decisions from its file; " +
+                 std::string(option) + " cannot go with it");
+    }
     // The seeds N ... N + K - 1 must all exist.
     if (static_cast<std::uint64_t>(parsed.seed) + static_cast<std::uint64_t>(parsed.matches) - 1 >
         std::numeric_limits<std::uint32_t>::max())
@@ -144,6 +156,7 @@ SimArguments SimArguments::Parse(const std::vector<std::string_view>& args) {
 const char* SimArguments::Usage() {
     return R"(usage: hearts-sim [--seed N] [--matches K] [--param KEY=VALUE]... [--params FILE.json]
                   [--random-values FILE] [--human bot|random|first|replay:FILE]
+                  [--verify FILE]
                   [--elapsed SECONDS] [--think SECONDS] [--dt SECONDS] [--abandon-at N]
                   [--pauses N] [--trace] [--report FILE] [--summary] [--pretty] [--verbose]
   --seed N             the first match's seed (default 1); match i uses N + i
@@ -154,6 +167,11 @@ const char* SimArguments::Usage() {
                        every match starts again at the file's first value
   --human POLICY       the human's seat: bot (default), random, first, or replay:FILE
                        (the human's decisions from a traced report)
+  --verify FILE        play each match of a traced report (or a results log's reports) again
+                       from its seed and the human's decisions, and print one line for each
+                       that differs; parameters and --elapsed, --think, --dt, --abandon-at,
+                       --pauses and --random-values come from this command line, as given
+                       when the report was made (a results line: its tournament's parameters)
   --elapsed SECONDS    play time already used when the clock starts (default 0); past
                        the match's length and its 1 s of grace the time runs out at once
   --think SECONDS      each of the human's decisions holds the clock that long (default 0)
@@ -166,6 +184,6 @@ const char* SimArguments::Usage() {
   --summary            one summary line after the matches (alone: no match lines)
   --pretty             each match as readable text instead of its report line
   --verbose            the engine's information lines too (standard error)
-exit status: 0 done, 1 a match failed, 2 bad input, 3 random values ran out,
-             4 illegal replay decision)";
+exit status: 0 done, 1 a match failed or the output could not be written, 2 bad input,
+             3 random values ran out, 4 illegal replay decision, 6 verify mismatches)";
 }

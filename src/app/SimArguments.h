@@ -29,6 +29,8 @@ struct SimArguments {
     SimHuman human = SimHuman::Bot;
     // The traced report a replay takes the human's decisions from.
     std::string replayFile;
+    // Replays every match of this traced report (or results log) and compares the lines.
+    std::optional<std::string> verifyFile;
     // Play time already used when the clock starts.
     float elapsedSeconds = 0.0f;
     // The human's thinking, pausing and quitting.

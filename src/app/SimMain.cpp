@@ -7,6 +7,7 @@
 
 #include "app/SimArguments.h"
 #include "app/SimInputError.h"
+#include "app/SimOutput.h"
 #include "app/SimRunner.h"
 #include "platform/core/Log.h"
 
@@ -16,8 +17,12 @@ int main(int argc, char** argv) {
     try {
         SimArguments arguments = SimArguments::Parse(args);
         if (arguments.showHelp) {
-            std::cout << SimArguments::Usage() << '\n';
-            return 0;
+            SimOutput help(std::cout, "standard output");
+            if (help.Write([](std::ostream& out) { out << SimArguments::Usage() << '\n'; }) &&
+                help.Finish())
+                return static_cast<int>(SimExitStatus::Done);
+            std::cerr << "hearts-sim: " << help.Problem() << '\n';
+            return static_cast<int>(SimExitStatus::Failed);
         }
         // A simulation run prints its matches; the engine's chatter only when asked.
         if (!arguments.verbose)

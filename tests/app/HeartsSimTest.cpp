@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -226,6 +227,15 @@ TEST(HeartsSim, BadInputIsOneLineAndExitTwoWithNothingWritten) {
         {"abandon before the first decision", "--abandon-at 0",
          "--abandon-at takes a whole number of at least 1"},
         {"pauses not a number", "--pauses x", "--pauses takes a whole number of at least 0"},
+        {"replay seed a fraction",
+         "--human 'replay:" + WriteTestFile("fraction.jsonl", R"({"seed":7.9,"hands":[]})") + "'",
+         "line 1: the seed 7.9 is not a whole number from 0 to 4294967295"},
+        {"replay seed twice",
+         "--human 'replay:" + WriteTestFile("twice.jsonl", ReadFile(traced) + ReadFile(traced)) +
+             "'",
+         "line 2: the seed 1 appears again (first on line 1)"},
+        {"verify with a human", "--verify '" + traced + "' --human random",
+         "--human cannot go with it"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -479,4 +489,132 @@ TEST(HeartsSim, HelpPrintsUsageAndSucceeds) {
     const RunResult result = RunSim("--help");
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.out.rfind("usage: hearts-sim [--seed N] [--matches K]", 0), 0u);
+}
+
+// A report cut short must not look complete: the run fails, naming what it could not write.
+TEST(HeartsSim, AnOutputThatCannotBeWrittenIsOneLineAndExitOne) {
+    struct Case {
+        const char* arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"--matches 2 >/dev/full", "cannot write standard output"},
+        {"--summary >/dev/full", "cannot write standard output"},
+        {"--help >/dev/full", "cannot write standard output"},
+        {"--report /dev/full", "cannot write the report '/dev/full'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const RunResult result = RunSim(c.arguments);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(Lines(result.err),
+                  std::vector<std::string>{std::string("hearts-sim: ") + c.message +
+                                           ": No space left on device"});
+    }
+}
+
+// What changes a match is given on the command line again, as when the report was made.
+TEST(HeartsSim, VerifyAcceptsAReportWithTheOptionsThatMadeIt) {
+    const char* options[] = {"",
+                             "--param player_amount=3",
+                             "--think 10",
+                             "--abandon-at 5",
+                             "--pauses 5 --think 0.5",
+                             "--elapsed 280 --dt 0.5 --think 1"};
+    for (const std::string option : options) {
+        SCOPED_TRACE(option);
+        const std::string report = WriteTestFile("report.jsonl", "");
+        ASSERT_EQ(RunSim("--seed 30 --matches 2 --trace --human random " + option + " --report '" +
+                         report + "'")
+                      .exitCode,
+                  0);
+        const RunResult verified = RunSim("--verify '" + report + "' " + option);
+        EXPECT_EQ(verified.exitCode, 0) << verified.out << verified.err;
+        EXPECT_EQ(verified.out, "");
+        if (!option.empty()) {
+            const RunResult without = RunSim("--verify '" + report + "'");
+            EXPECT_EQ(without.exitCode, 6);
+            EXPECT_EQ(Lines(without.out).size(), 2u) << without.out;
+        }
+    }
+}
+
+TEST(HeartsSim, VerifyNamesTheSeedAndTheFirstDifferenceOfEachEditedMatch) {
+    const std::string report = WriteTestFile("report.jsonl", "");
+    ASSERT_EQ(
+        RunSim("--seed 3 --matches 2 --trace --human random --report '" + report + "'").exitCode,
+        0);
+    const std::vector<std::string> lines = Lines(ReadFile(report));
+    ASSERT_EQ(lines.size(), 2u);
+    const Json original = Json::parse(lines[0]);
+    const std::string human = original["players"][0];
+
+    struct Case {
+        const char* name;
+        std::function<void(Json&)> edit;
+        std::string difference;
+    };
+    const Json& trick = original["hands"][1]["tricks"][4];
+    const std::size_t botPlay = trick["plays"][0][0] == human ? 1 : 0;
+    const std::string botCard = trick["plays"][botPlay][1];
+    const std::string otherCard = botCard == "2C" ? "3C" : "2C";
+    const std::string winner = trick["winner"];
+    const std::string otherWinner = winner == human ? "Bot1" : human;
+    const Case cases[] = {
+        {"edited score", [](Json& match) { match["score"] = 99999; },
+         "score: 99999 in the report, " + original["score"].dump() + " in the replay"},
+        {"changed bot card",
+         [&](Json& match) { match["hands"][1]["tricks"][4]["plays"][botPlay][1] = otherCard; },
+         "hands[1].tricks[4].plays[" + std::to_string(botPlay) + "][1] (hand 1, trick 4): \"" +
+             otherCard + "\" in the report, \"" + botCard + "\" in the replay"},
+        {"wrong trick winner",
+         [&](Json& match) { match["hands"][1]["tricks"][4]["winner"] = otherWinner; },
+         "hands[1].tricks[4].winner (hand 1, trick 4): \"" + otherWinner + "\" in the report, \"" +
+             winner + "\" in the replay"},
+        {"extra hand", [](Json& match) { match["hands"].push_back(match["hands"][2]); },
+         "hands[3] (hand 3): the replay has no such entry"},
+        {"human decision left over",
+         [](Json& match) { match["hands"][2]["tricks"].push_back(match["hands"][2]["tricks"][0]); },
+         "hands[2].tricks[13] (hand 2, trick 13): the replay has no such entry"},
+        {"human decision missing", [](Json& match) { match["hands"][2]["tricks"].erase(12); },
+         "hand 2, trick 12: the report has no decision of the human here"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Json edited = original;
+        c.edit(edited);
+        const std::string file =
+            WriteTestFile("edited.jsonl", edited.dump() + "\n" + lines[1] + "\n");
+        const RunResult result = RunSim("--verify '" + file + "'");
+        EXPECT_EQ(result.exitCode, 6) << result.err;
+        EXPECT_EQ(result.out, "seed 3 (line 1) differs: " + c.difference + "\n");
+    }
+}
+
+// Until the results log carries the report, its lines are made here by hand.
+TEST(HeartsSim, VerifyChecksEachResultsLogLineWithItsTournamentsParameters) {
+    const RunResult made = RunSim("--seed 5 --trace --human random --param player_amount=3");
+    ASSERT_EQ(made.exitCode, 0);
+    const auto resultsLine = [&made](const std::string& tournament) {
+        return R"({"match_id":"m-1","tournament":")" + tournament +
+               R"(","seed":5,"score":1,"aborted":false,"timestamp":"2026-05-01T12:00:00Z",)"
+               R"("report":)" +
+               made.out.substr(0, made.out.size() - 1) + "}\n";
+    };
+    const RunResult right =
+        RunSim("--verify '" + WriteTestFile("results.jsonl", resultsLine("Three Players")) + "'");
+    EXPECT_EQ(right.exitCode, 0) << right.out << right.err;
+    EXPECT_EQ(right.out, "");
+
+    const RunResult wrong =
+        RunSim("--verify '" + WriteTestFile("results.jsonl", resultsLine("Practice")) + "'");
+    EXPECT_EQ(wrong.exitCode, 6);
+    EXPECT_EQ(wrong.out.rfind("seed 5 (line 1) differs: ", 0), 0u) << wrong.out;
+
+    const RunResult unknown =
+        RunSim("--verify '" + WriteTestFile("results.jsonl", resultsLine("Nowhere")) + "'");
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_NE(unknown.err.find("line 1: no tournament \"Nowhere\" in tournaments.json"),
+              std::string::npos)
+        << unknown.err;
 }

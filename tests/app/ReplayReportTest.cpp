@@ -76,3 +76,28 @@ TEST(ReplayReport, RejectsWhatIsNotATracedReport) {
         EXPECT_NE(problem.find(c.message), std::string::npos) << problem;
     }
 }
+
+TEST(ReplayReport, ASeedIsAWholeNumberOfThirtyTwoBitsAndAppearsOnce) {
+    const std::string match = R"(,"players":["Me"],"hands":[]})";
+    struct Case {
+        const char* name;
+        std::string contents;
+        std::string message;
+    };
+    const std::string notASeed = " is not a whole number from 0 to 4294967295";
+    const Case cases[] = {
+        {"negative", "{\"seed\":-4294967289" + match, "line 1: the seed -4294967289" + notASeed},
+        {"fraction", "{\"seed\":7.9" + match, "line 1: the seed 7.9" + notASeed},
+        {"text", "{\"seed\":\"7\"" + match, "line 1: the seed \"7\"" + notASeed},
+        {"too large", "{\"seed\":4294967296" + match, "line 1: the seed 4294967296" + notASeed},
+        {"twice", "{\"seed\":7" + match + "\n\n{\"seed\":7" + match,
+         "line 3: the seed 7 appears again (first on line 1)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string problem = LoadProblem(c.contents);
+        EXPECT_NE(problem.find(c.message), std::string::npos) << problem;
+    }
+    const std::string largest = "{\"seed\":4294967295" + match;
+    EXPECT_EQ(LoadProblem(largest), "");
+}

@@ -32,6 +32,7 @@
 #include "ai/conditions/OpponentIsGoingToWinTrick.h"
 #include "ai/conditions/OpponentIsHuman.h"
 #include "ai/conditions/PlayerHasAllTheHeartsSoFar.h"
+#include "ai/conditions/SomeoneMayShootTheMoon.h"
 #include "ai/conditions/TheQueenOfSpadesIsInTheTrick.h"
 #include "ai/conditions/ThereAreHeartsInTheTrick.h"
 #include "ai/conditions/TryCompletePassTurnDecision.h"
@@ -83,6 +84,7 @@ void RegisterHeartsAITasks(platform::bt::TaskRegistry& registry) {
     Register<OpponentIsGoingToWinTrick>(registry);
     Register<OpponentIsHuman>(registry);
     Register<PlayerHasAllTheHeartsSoFar>(registry);
+    Register<SomeoneMayShootTheMoon>(registry);
     Register<TheQueenOfSpadesIsInTheTrick>(registry);
     Register<ThereAreHeartsInTheTrick>(registry);
     Register<TryCompletePassTurnDecision>(registry);

@@ -2,8 +2,10 @@
 
 #include "ai/HeartsAIBlackBoard.h"
 #include "ai/HeartsAIValues.h"
+#include "cards/Card.h"
 #include "engine/BasePlayer.h"
 #include "engine/RoundDescription.h"
+#include "rules/PlayerScoreTracking.h"
 
 const BasePlayer* AIAnalysis::HeartsAndQueenOfSpades::GetPlayerWithAll(
     const HeartsAIBlackBoard& variables) {
@@ -21,4 +23,15 @@ const BasePlayer* AIAnalysis::HeartsAndQueenOfSpades::GetPlayerWithAll(
         candidate = player;
     }
     return candidate;
+}
+
+int AIAnalysis::HeartsAndQueenOfSpades::PenaltyPoints(const CardList& cards) {
+    int points = 0;
+    for (const Card* card : cards) {
+        if (card->suit == Suit::Hearts)
+            ++points;
+        else if (card->IsQueenOfSpades())
+            points += PlayerScoreTracking::QueenOfSpadesPoints;
+    }
+    return points;
 }

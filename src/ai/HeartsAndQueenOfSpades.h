@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ai/AIAnalysis.h"
+#include "cards/CardList.h"
 
 class BasePlayer;
 class HeartsAIBlackBoard;
@@ -15,4 +16,7 @@ public:
     // player can still take every penalty card. Reads the hand's round description, so
     // only on trick requests.
     static const BasePlayer* GetPlayerWithAll(const HeartsAIBlackBoard& variables);
+
+    // One point per heart among `cards`, 13 for the queen of spades.
+    static int PenaltyPoints(const CardList& cards);
 };

@@ -176,6 +176,10 @@ INSTANTIATE_TEST_SUITE_P(
         LabelCase{"PlayerHasAllTheHeartsSoFarSomeoneElse",
                   R"(<Condition task="PlayerHasAllTheHeartsSoFar" person="SomeoneElse"/>)",
                   "Condition PlayerHasAllTheHeartsSoFar: someone else could be shooting the moon!"},
+        LabelCase{"SomeoneMayShootTheMoon",
+                  R"(<Condition task="SomeoneMayShootTheMoon" MinPenaltyPoints="4"/>)",
+                  "Condition SomeoneMayShootTheMoon: someone else could be shooting the moon "
+                  "with 4 points or more!"},
         LabelCase{"TheQueenOfSpadesIsInTheTrick",
                   R"(<Condition task="TheQueenOfSpadesIsInTheTrick"/>)",
                   "Condition TheQueenOfSpadesIsInTheTrick"},

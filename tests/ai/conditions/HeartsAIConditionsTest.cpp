@@ -199,6 +199,59 @@ INSTANTIATE_TEST_SUITE_P(
                       false}),
     RowName);
 
+// A bot holding the ace of hearts against a player who has taken ten hearts and the queen.
+constexpr const char* kTenHeartsAndTheQueen = "2H 3H 4H 5H 6H 7H 8H 9H TH JH QS";
+
+INSTANTIATE_TEST_SUITE_P(
+    SomeoneMayShootTheMoon, ConditionAnswer,
+    testing::Values(
+        ConditionCase{"TenHeartsAndTheQueen",
+                      R"(<Condition task="SomeoneMayShootTheMoon" MinPenaltyPoints="8"/>)",
+                      "KH",
+                      "AH 4H",
+                      {"", "", kTenHeartsAndTheQueen, ""},
+                      kNobody,
+                      true},
+        ConditionCase{"NotBelowTheMinimum",
+                      R"(<Condition task="SomeoneMayShootTheMoon" MinPenaltyPoints="4"/>)",
+                      "2C",
+                      "3D",
+                      {"", "2H 3H 4H KC", "", ""},
+                      kNobody,
+                      false},
+        ConditionCase{"AtTheMinimum",
+                      R"(<Condition task="SomeoneMayShootTheMoon" MinPenaltyPoints="4"/>)",
+                      "2C",
+                      "3D",
+                      {"", "2H 3H 4H 5H", "", ""},
+                      kNobody,
+                      true},
+        ConditionCase{"TheQueenCountsThirteen",
+                      R"(<Condition task="SomeoneMayShootTheMoon" MinPenaltyPoints="13"/>)",
+                      "2C",
+                      "3D",
+                      {"", "", "", "QS 4C"},
+                      kNobody,
+                      true},
+        ConditionCase{"NotWhenItIsMe",
+                      R"(<Condition task="SomeoneMayShootTheMoon" MinPenaltyPoints="8"/>)",
+                      "KH",
+                      "AH 4H",
+                      {kTenHeartsAndTheQueen, "", "", ""},
+                      kNobody,
+                      false},
+        ConditionCase{"NotOnceTwoHave",
+                      R"(<Condition task="SomeoneMayShootTheMoon" MinPenaltyPoints="8"/>)",
+                      "KH",
+                      "AH 4H",
+                      {"", "", "3H 4H 5H 6H 7H 8H 9H TH JH QS", "2H"},
+                      kNobody,
+                      false},
+        ConditionCase{"NotWhileNobodyHasEvenAtZero",
+                      R"(<Condition task="SomeoneMayShootTheMoon" MinPenaltyPoints="0"/>)", "2C",
+                      "3D", kNothingTaken, kNobody, false}),
+    RowName);
+
 INSTANTIATE_TEST_SUITE_P(
     MyCards, ConditionAnswer,
     testing::Values(

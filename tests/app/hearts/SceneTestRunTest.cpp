@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -18,6 +20,7 @@
 #include "match/OutroRoot.h"
 #include "match/OutroScoreRankLine.h"
 #include "match/PauseController.h"
+#include "platform/core/Files.h"
 #include "platform/core/FindObjects.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -29,6 +32,7 @@
 #include "rules/RoundTracker.h"
 #include "rules/ScoreController.h"
 #include "sdk/ITournamentService.h"
+#include "sdk/TournamentResultLog.h"
 #include "sdk/TournamentService.h"
 #include "services/NumberFormat.h"
 
@@ -203,8 +207,14 @@ TEST_F(SceneTestRunTest, OutroShowsTheMatchsBreakdownAndDoneHandsTheScoreIn) {
 
     ASSERT_TRUE(TournamentService::Current().IsMatchInProgress());
     outro.UserSelectsDone();
+    outro.UserSelectsDone();
     Steps(30);
     EXPECT_FALSE(TournamentService::Current().IsMatchInProgress());
+    // Handed in once: one line in the player's results, with the outro's score.
+    const std::string results = platform::Files::ReadAll(TournamentResultLog::Path()).value_or("");
+    ASSERT_EQ(std::count(results.begin(), results.end(), '\n'), 1) << results;
+    EXPECT_NE(results.find("\"score\":" + std::to_string(s.actualScore()) + ","), std::string::npos)
+        << results;
 }
 
 }  // namespace

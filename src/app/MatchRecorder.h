@@ -27,6 +27,8 @@ public:
     // The match is over: a hand still in play keeps the penalty points taken so far and
     // is marked unfinished.
     void EndMatch();
+    // The match's players in seat order, once "OnGameStart" has been heard.
+    const std::vector<const BasePlayer*>& Players() const { return _players; }
 
 private:
     // One list serves subscribing and unsubscribing, so the two cannot drift apart.

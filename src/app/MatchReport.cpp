@@ -124,6 +124,12 @@ public:
         return std::move(_out.Text());
     }
 
+    // A hand's finished tricks alone, as the trace writes them.
+    std::string TricksText(const MatchRecord::Hand& hand) {
+        Tricks(hand);
+        return std::move(_out.Text());
+    }
+
 private:
     void Name(int seat) {
         if (seat < 0 || seat >= static_cast<int>(_record.players.size()))
@@ -196,6 +202,10 @@ private:
         }
         _out.Close(']');
         _out.Key("tricks");
+        Tricks(hand);
+    }
+
+    void Tricks(const MatchRecord::Hand& hand) {
         _out.Open('[');
         for (std::size_t trick = 0; trick < hand.tricks.size(); ++trick) {
             if (trick > 0)
@@ -229,6 +239,10 @@ private:
 
 std::string JsonLine(const MatchRecord& record) {
     return RecordWriter(record).Line();
+}
+
+std::string TricksJson(const MatchRecord& record, const MatchRecord::Hand& hand) {
+    return RecordWriter(record).TricksText(hand);
 }
 
 std::vector<std::pair<std::string_view, int>> Breakdown(const ScoreController& scoreController) {

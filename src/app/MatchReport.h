@@ -14,6 +14,8 @@ class ScoreController;
 namespace MatchReport {
 
 std::string JsonLine(const MatchRecord& record);
+// The tricks of `hand` (one of the record's) as the traced line writes them: a JSON array.
+std::string TricksJson(const MatchRecord& record, const MatchRecord::Hand& hand);
 // The score controller's totals and counts under their property names.
 std::vector<std::pair<std::string_view, int>> Breakdown(const ScoreController& scoreController);
 

@@ -35,12 +35,18 @@ bool SimOutput::Write(const std::function<void(std::ostream&)>& write) {
     return Check();
 }
 
-bool SimOutput::Finish() {
+bool SimOutput::Flush() {
     if (!_problem.empty())
         return false;
     errno = 0;
     _stream.flush();
-    if (_file && Check())
+    return Check();
+}
+
+bool SimOutput::Finish() {
+    if (!Flush())
+        return false;
+    if (_file)
         _file->close();
     return Check();
 }

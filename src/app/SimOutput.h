@@ -19,6 +19,9 @@ public:
 
     // Runs `write` on the stream; false once a write has failed.
     bool Write(const std::function<void(std::ostream&)>& write);
+    // Flushes, so a reader at the other end of a pipe has every line so far; false when
+    // that or an earlier write failed.
+    bool Flush();
     // Flushes, and closes a report file; false when that or an earlier write failed.
     bool Finish();
     // The failure's line (without "hearts-sim: "), or empty.

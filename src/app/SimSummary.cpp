@@ -35,6 +35,39 @@ void SimSummary::Add(const MatchRecord& record) {
     }
 }
 
+void SimSummary::Add(const SimSummary& other) {
+    if (_players.empty()) {
+        _players = other._players;
+        _penalty.assign(_players.size(), 0);
+        _moonShots.assign(_players.size(), 0);
+    }
+    _matches += other._matches;
+    _hands += other._hands;
+    _score += other._score;
+    for (std::size_t seat = 0; seat < other._penalty.size() && seat < _penalty.size(); ++seat) {
+        _penalty[seat] += other._penalty[seat];
+        _moonShots[seat] += other._moonShots[seat];
+    }
+}
+
+std::string SimSummary::Totals() const {
+    const Json totals = {{"players", _players}, {"matches", _matches},     {"hands", _hands},
+                         {"penalty", _penalty}, {"moonShots", _moonShots}, {"score", _score}};
+    return totals.dump();
+}
+
+SimSummary SimSummary::Parse(const std::string& totals) {
+    const Json parsed = Json::parse(totals);
+    SimSummary summary;
+    parsed.at("players").get_to(summary._players);
+    parsed.at("matches").get_to(summary._matches);
+    parsed.at("hands").get_to(summary._hands);
+    parsed.at("penalty").get_to(summary._penalty);
+    parsed.at("moonShots").get_to(summary._moonShots);
+    parsed.at("score").get_to(summary._score);
+    return summary;
+}
+
 std::string SimSummary::JsonLine(double wallSeconds) const {
     Json averagePenalty = Json::object();
     Json moonShots = Json::object();

@@ -10,6 +10,12 @@
 class SimSummary {
 public:
     void Add(const MatchRecord& record);
+    // Adds another run's totals, as if its matches had been added here after these.
+    void Add(const SimSummary& other);
+
+    // The totals in a form Parse reads back, to hand them from one process to another.
+    std::string Totals() const;
+    static SimSummary Parse(const std::string& totals);
 
     // {"summary": {...}} on one line; averages and times rounded to four decimals.
     std::string JsonLine(double wallSeconds) const;

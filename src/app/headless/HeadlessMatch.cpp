@@ -50,9 +50,9 @@ void HeadlessMatch::Run() {
     platform::Scene& scene = platform::SceneManager::CreateScene("Headless Match");
     PauseAndAbortScene::Build(scene, false);
     _parts = BaseMatchScene::Build(scene, false);
+    const HumanSeat seat{*_parts.humanBrain, _setup.matchSeed, *_parts.clock, *_parts.scores};
     std::unique_ptr<HumanPolicy> policy =
-        _setup.humanPolicy ? _setup.humanPolicy(HumanSeat{*_parts.humanBrain, _setup.matchSeed})
-                           : MakeFirstCardPolicy();
+        _setup.humanPolicy ? _setup.humanPolicy(seat) : MakeFirstCardPolicy();
     _policy = std::make_unique<HumanTiming>(std::move(policy), _setup.timing, *_parts.table,
                                             *_parts.match, *_parts.pause);
     _parts.table->SetHumanPolicy(*_policy);

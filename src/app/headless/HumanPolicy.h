@@ -8,7 +8,9 @@
 
 class BasePlayer;
 class HeartsAIBrain;
+class MatchTimeController;
 class RoundDescription;
+class ScoreController;
 
 // How the human seat decides when no one sits at the device. The headless table asks
 // on a frame of its own and hands the answer to the engine on a later one.
@@ -38,6 +40,9 @@ struct HumanSeat {
     // The human seat's own brain, running the bots' tree; it lives as long as the match.
     HeartsAIBrain& brain;
     std::uint32_t matchSeed;
+    // The match's clock and score, for a policy that shows them to someone.
+    const MatchTimeController& clock;
+    const ScoreController& scores;
 };
 
 // Builds the human's policy once the match's scene exists.

@@ -10,6 +10,7 @@
 namespace {
 
 constexpr std::string_view kReplayPrefix = "replay:";
+constexpr std::string_view kAgentPrefix = "exec:";
 
 template <class Number>
 bool ParseNumber(std::string_view text, Number& value) {
@@ -84,8 +85,12 @@ void ParseHuman(std::string_view text, SimArguments& parsed) {
     } else if (text.starts_with(kReplayPrefix) && text.size() > kReplayPrefix.size()) {
         parsed.human = SimHuman::Replay;
         parsed.replayFile = std::string(text.substr(kReplayPrefix.size()));
+    } else if (text.starts_with(kAgentPrefix) && text.size() > kAgentPrefix.size()) {
+        parsed.human = SimHuman::Agent;
+        parsed.agentCommand = std::string(text.substr(kAgentPrefix.size()));
     } else {
-        Fail("--human takes bot, random, first or replay:FILE, not '" + std::string(text) + "'");
+        Fail("--human takes bot, random, first, replay:FILE or exec:COMMAND, not '" +
+             std::string(text) + "'");
     }
 }
 
@@ -114,6 +119,12 @@ SimArguments SimArguments::Parse(const std::vector<std::string_view>& args) {
             parsed.verifyFile = std::string(cursor.ValueOf(option));
         } else if (option == "--human") {
             ParseHuman(cursor.ValueOf(option), parsed);
+        } else if (option == "--agent-timeout") {
+            parsed.agentTimeoutSeconds = ParseSeconds(option, cursor.ValueOf(option), 0.0f, true);
+        } else if (option == "--jobs") {
+            parsed.jobs = ParseCount(option, cursor.ValueOf(option), 0);
+        } else if (option == "--matches-from") {
+            parsed.matchesFrom = std::string(cursor.ValueOf(option));
         } else if (option == "--elapsed") {
             parsed.elapsedSeconds = ParseSeconds(option, cursor.ValueOf(option), 0.0f, false);
         } else if (option == "--think") {
@@ -139,11 +150,29 @@ SimArguments SimArguments::Parse(const std::vector<std::string_view>& args) {
         }
     }
     // The file gives the seeds, the human's decisions and what is written.
-    for (const std::string_view option :
-         {"--seed", "--matches", "--human", "--report", "--summary", "--pretty"}) {
+    for (const std::string_view option : {"--seed", "--matches", "--human", "--report", "--summary",
+                                          "--pretty", "--matches-from"}) {
         if (parsed.verifyFile && given.contains(option))
             Fail("--verify takes the seeds and the human's decisions from its file; " +
                  std::string(option) + " cannot go with it");
+    }
+    for (const std::string_view option : {"--seed", "--matches"}) {
+        if (parsed.matchesFrom && given.contains(option))
+            Fail("--matches-from gives the seeds; " + std::string(option) + " cannot go with it");
+    }
+    // The workers are forks of one numbered run; a stream of lines is spread over
+    // machines by running one hearts-sim per worker.
+    if (parsed.jobs != 1) {
+        if (parsed.human == SimHuman::Agent)
+            Fail("--human exec: plays through one agent; run it with --jobs 1");
+        if (parsed.matchesFrom)
+            Fail(
+                "--matches-from reads one stream; run one hearts-sim per worker instead of "
+                "--jobs (see the README)");
+        if (parsed.verifyFile)
+            Fail(
+                "--verify runs alone; check several files at once with one hearts-sim per "
+                "file instead of --jobs (see the README)");
     }
     // The seeds N ... N + K - 1 must all exist.
     if (static_cast<std::uint64_t>(parsed.seed) + static_cast<std::uint64_t>(parsed.matches) - 1 >
@@ -155,8 +184,8 @@ SimArguments SimArguments::Parse(const std::vector<std::string_view>& args) {
 
 const char* SimArguments::Usage() {
     return R"(usage: hearts-sim [--seed N] [--matches K] [--param KEY=VALUE]... [--params FILE.json]
-                  [--random-values FILE] [--human bot|random|first|replay:FILE]
-                  [--verify FILE]
+                  [--random-values FILE] [--human bot|random|first|replay:FILE|exec:COMMAND]
+                  [--agent-timeout SECONDS] [--jobs N] [--matches-from FILE|-] [--verify FILE]
                   [--elapsed SECONDS] [--think SECONDS] [--dt SECONDS] [--abandon-at N]
                   [--pauses N] [--trace] [--report FILE] [--summary] [--pretty] [--verbose]
   --seed N             the first match's seed (default 1); match i uses N + i
@@ -166,7 +195,20 @@ const char* SimArguments::Usage() {
   --random-values FILE the tournament generator's values, one per line in [0, 1);
                        every match starts again at the file's first value
   --human POLICY       the human's seat: bot (default), random, first, or replay:FILE
-                       (the human's decisions from a traced report)
+                       (the human's decisions from a traced report), or exec:COMMAND
+                       (an agent: COMMAND runs once through /bin/sh -c and gets one JSON
+                       line per decision on its standard input, answering with one line,
+                       {"pass": ["QS", "AH", "KH"]} or {"play": "2C"}, and one
+                       {"type": "end", "report": {...}} line after each match; see the
+                       README for the decision's keys)
+  --agent-timeout SECONDS
+                       how long the agent may take over an answer (default 10)
+  --jobs N             play the matches on N worker processes (default 1; 0: one per core);
+                       the lines come in seed order, the same bytes as with --jobs 1
+  --matches-from FILE  the matches to play, one JSON line each, from FILE or (with -) from
+                       standard input: {"seed": N, "params": {"KEY": "VALUE", ...}}, the
+                       params (optional) over those of the command line; one report line
+                       out per line in, each flushed at once
   --verify FILE        play each match of a traced report (or a results log's reports) again
                        from its seed and the human's decisions, and print one line for each
                        that differs; parameters and --elapsed, --think, --dt, --abandon-at,
@@ -185,5 +227,7 @@ const char* SimArguments::Usage() {
   --pretty             each match as readable text instead of its report line
   --verbose            the engine's information lines too (standard error)
 exit status: 0 done, 1 a match failed or the output could not be written, 2 bad input,
-             3 random values ran out, 4 illegal replay decision, 6 verify mismatches)";
+             3 random values ran out, 4 illegal replay decision, 5 the agent failed (an
+             illegal or malformed answer, an agent that exits or stays silent past
+             --agent-timeout), 6 verify mismatches)";
 }

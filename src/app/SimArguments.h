@@ -15,6 +15,8 @@ enum class SimHuman : int {
     Random = 1,
     First = 2,
     Replay = 3,
+    // An agent process: --human exec:COMMAND.
+    Agent = 4,
 };
 
 // The command line of hearts-sim. Parsing only checks the arguments themselves;
@@ -29,6 +31,15 @@ struct SimArguments {
     SimHuman human = SimHuman::Bot;
     // The traced report a replay takes the human's decisions from.
     std::string replayFile;
+    // The agent's command line, run through /bin/sh -c once for the whole run.
+    std::string agentCommand;
+    // How long the agent may take over one answer.
+    double agentTimeoutSeconds = 10.0;
+    // Workers playing the matches at once; 0: one per core.
+    int jobs = 1;
+    // The matches as JSON lines from this file ("-": standard input) instead of --seed
+    // and --matches.
+    std::optional<std::string> matchesFrom;
     // Replays every match of this traced report (or results log) and compares the lines.
     std::optional<std::string> verifyFile;
     // Play time already used when the clock starts.

@@ -32,5 +32,5 @@ int main(int argc, char** argv) {
         std::cerr << "hearts-sim: " << problem.what() << '\n';
         return static_cast<int>(SimExitStatus::BadInput);
     }
-    return static_cast<int>(runner->Run(std::cout, std::cerr));
+    return static_cast<int>(runner->Run(std::cin, std::cout, std::cerr));
 }

@@ -3,9 +3,12 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 
+#include "app/AgentPolicy.h"
+#include "app/MatchListReader.h"
 #include "app/MatchPrettyPrinter.h"
 #include "app/MatchRecorder.h"
 #include "app/MatchReport.h"
@@ -15,6 +18,7 @@
 #include "app/SimInputError.h"
 #include "app/SimInputFiles.h"
 #include "app/SimSummary.h"
+#include "app/SimWorkers.h"
 #include "app/headless/HeadlessMatch.h"
 #include "match/MatchController.h"
 #include "match/MatchTimeController.h"
@@ -36,12 +40,21 @@ SimRunner::SimRunner(SimArguments arguments) : _arguments(std::move(arguments)) 
         ReadTournamentParameters();
     } else if (_arguments.human == SimHuman::Replay) {
         _replay = ReplayReport::Load(_arguments.replayFile);
-        for (int match = 0; match < _arguments.matches; ++match)
+        // Listed seeds are checked as they come.
+        for (int match = 0; !_arguments.matchesFrom && match < _arguments.matches; ++match)
             _replay->MatchOf(_arguments.seed + static_cast<std::uint32_t>(match));
+    }
+    if (_arguments.matchesFrom && *_arguments.matchesFrom != "-") {
+        _matchesFile.emplace(*_arguments.matchesFrom);
+        if (!*_matchesFile)
+            throw SimInputError("cannot read '" + *_arguments.matchesFrom +
+                                "': missing or unreadable");
     }
     if (_arguments.reportFile)
         _reportFile.emplace(*_arguments.reportFile);
 }
+
+SimRunner::~SimRunner() = default;
 
 void SimRunner::ReadTournamentParameters() {
     std::optional<TournamentCatalog> catalog;
@@ -72,6 +85,10 @@ HumanPolicyFactory SimRunner::PolicyFor(std::uint32_t seed) const {
             return [](const HumanSeat& seat) { return MakeRandomPolicy(seat.matchSeed); };
         case SimHuman::First:
             return [](const HumanSeat&) { return MakeFirstCardPolicy(); };
+        case SimHuman::Agent:
+            return [agent = _agent.get()](const HumanSeat& seat) {
+                return std::make_unique<AgentPolicy>(*agent, seat);
+            };
         case SimHuman::Replay:
         case SimHuman::Bot:
             break;
@@ -138,6 +155,13 @@ std::optional<SimExitStatus> Guarded(std::uint32_t seed, std::ostream& errors,
         errors << "hearts-sim: replay of the match with seed " << seed << ": " << problem.what()
                << '\n';
         return SimExitStatus::IllegalReplayDecision;
+    } catch (const AgentProcess::Failure& problem) {
+        errors << "hearts-sim: agent in the match with seed " << seed << ": " << problem.what()
+               << '\n';
+        return SimExitStatus::AgentFailed;
+    } catch (const SimInputError& problem) {
+        errors << "hearts-sim: " << problem.what() << '\n';
+        return SimExitStatus::BadInput;
     } catch (const std::exception& problem) {
         errors << "hearts-sim: match with seed " << seed << " failed: " << problem.what() << '\n';
         return SimExitStatus::Failed;
@@ -147,10 +171,10 @@ std::optional<SimExitStatus> Guarded(std::uint32_t seed, std::ostream& errors,
 
 }  // namespace
 
-SimExitStatus SimRunner::Run(std::ostream& out, std::ostream& errors) {
+SimExitStatus SimRunner::Run(std::istream& in, std::ostream& out, std::ostream& errors) {
     SimOutput standardOutput(out, "standard output");
     const SimExitStatus status =
-        _arguments.verifyFile ? Verify(standardOutput, errors) : Play(standardOutput, errors);
+        _arguments.verifyFile ? Verify(standardOutput, errors) : Play(in, standardOutput, errors);
     // Whatever ended the run, the lines written so far must reach their files whole.
     for (SimOutput* output : {&standardOutput, _reportFile ? &*_reportFile : nullptr}) {
         if (output != nullptr && !output->Finish()) {
@@ -161,41 +185,135 @@ SimExitStatus SimRunner::Run(std::ostream& out, std::ostream& errors) {
     return status;
 }
 
-SimExitStatus SimRunner::Play(SimOutput& standardOutput, std::ostream& errors) {
+SimOutcome SimRunner::PlayOutcome(std::uint32_t seed, const MatchRules& parameters,
+                                  SimSummary& summary) const {
+    SimOutcome outcome;
+    std::ostringstream error;
+    const std::optional<SimExitStatus> stopped = Guarded(seed, error, [&] {
+        const MatchRecord record = PlayMatch(seed, parameters, _arguments.trace);
+        if (_agent) {
+            try {
+                _agent->Send(AgentPolicy::EndMessage(MatchReport::JsonLine(record)));
+            } catch (const AgentProcess::Failure& problem) {
+                throw AgentProcess::Failure(std::string("the end of the match: ") + problem.what());
+            }
+        }
+        summary.Add(record);
+        if (!_arguments.reportFile && _arguments.summary)
+            return;
+        std::ostringstream text;
+        if (_arguments.pretty)
+            MatchPrettyPrinter::Print(record, text);
+        else
+            text << MatchReport::JsonLine(record) << '\n';
+        outcome.text = std::move(text).str();
+    });
+    if (stopped) {
+        outcome.status = static_cast<int>(*stopped);
+        outcome.error = std::move(error).str();
+    }
+    return outcome;
+}
+
+std::optional<SimExitStatus> SimRunner::Deliver(const SimOutcome& outcome, SimOutput* lines,
+                                                std::ostream& errors, bool flush) {
+    if (outcome.status != 0) {
+        errors << outcome.error;
+        return static_cast<SimExitStatus>(outcome.status);
+    }
+    if (lines == nullptr)
+        return std::nullopt;
+    // Run() names the output that failed.
+    if (!lines->Write([&](std::ostream& stream) { stream << outcome.text; }) ||
+        (flush && !lines->Flush()))
+        return SimExitStatus::Failed;
+    return std::nullopt;
+}
+
+SimExitStatus SimRunner::Play(std::istream& in, SimOutput& standardOutput, std::ostream& errors) {
     SimOutput* lines = nullptr;
     if (_reportFile)
         lines = &*_reportFile;
     else if (!_arguments.summary)
         lines = &standardOutput;
+    if (_arguments.human == SimHuman::Agent) {
+        try {
+            _agent = std::make_unique<AgentProcess>(_arguments.agentCommand,
+                                                    _arguments.agentTimeoutSeconds);
+        } catch (const AgentProcess::Failure& problem) {
+            errors << "hearts-sim: " << problem.what() << '\n';
+            return SimExitStatus::AgentFailed;
+        }
+    }
 
     SimSummary summary;
     const auto start = std::chrono::steady_clock::now();
-    for (int match = 0; match < _arguments.matches; ++match) {
-        const std::uint32_t seed = _arguments.seed + static_cast<std::uint32_t>(match);
-        bool written = true;
-        const std::optional<SimExitStatus> stopped = Guarded(seed, errors, [&] {
-            const MatchRecord record = PlayMatch(seed);
-            summary.Add(record);
-            if (lines != nullptr)
-                written = lines->Write([&](std::ostream& stream) {
-                    if (_arguments.pretty)
-                        MatchPrettyPrinter::Print(record, stream);
-                    else
-                        stream << MatchReport::JsonLine(record) << '\n';
-                });
-        });
-        if (stopped)
-            return *stopped;
-        // Run() names the output that failed.
-        if (!written)
-            return SimExitStatus::Failed;
-    }
+    const std::optional<SimExitStatus> stopped =
+        _arguments.matchesFrom
+            ? PlayListed(_matchesFile ? *_matchesFile : in, lines, errors, summary)
+            : PlayNumbered(lines, errors, summary);
+    if (stopped)
+        return *stopped;
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
     if (_arguments.summary && !standardOutput.Write([&](std::ostream& stream) {
             stream << summary.JsonLine(wall.count()) << '\n';
         }))
         return SimExitStatus::Failed;
     return SimExitStatus::Done;
+}
+
+std::optional<SimExitStatus> SimRunner::PlayNumbered(SimOutput* lines, std::ostream& errors,
+                                                     SimSummary& summary) const {
+    const auto seedOf = [this](int index) {
+        return _arguments.seed + static_cast<std::uint32_t>(index);
+    };
+    const int workers = SimWorkers::Count(_arguments.jobs, _arguments.matches);
+    std::optional<SimExitStatus> stopped;
+    if (workers == 1) {
+        for (int index = 0; index < _arguments.matches && !stopped; ++index)
+            stopped =
+                Deliver(PlayOutcome(seedOf(index), _parameters, summary), lines, errors, false);
+        return stopped;
+    }
+    try {
+        const std::optional<SimSummary> totals = SimWorkers::Run(
+            workers, _arguments.matches,
+            [&](int index, SimSummary& worker) {
+                return PlayOutcome(seedOf(index), _parameters, worker);
+            },
+            [&](const SimOutcome& outcome) {
+                stopped = Deliver(outcome, lines, errors, false);
+                return !stopped;
+            });
+        if (totals)
+            summary = *totals;
+    } catch (const std::runtime_error& problem) {
+        errors << "hearts-sim: " << problem.what() << '\n';
+        return SimExitStatus::Failed;
+    }
+    return stopped;
+}
+
+std::optional<SimExitStatus> SimRunner::PlayListed(std::istream& in, SimOutput* lines,
+                                                   std::ostream& errors,
+                                                   SimSummary& summary) const {
+    const std::string name =
+        *_arguments.matchesFrom == "-" ? "standard input" : "'" + *_arguments.matchesFrom + "'";
+    MatchListReader reader(in, name, _parameters);
+    for (;;) {
+        std::optional<MatchListReader::Match> match;
+        try {
+            match = reader.Next();
+        } catch (const SimInputError& problem) {
+            errors << "hearts-sim: " << problem.what() << '\n';
+            return SimExitStatus::BadInput;
+        }
+        if (!match)
+            return std::nullopt;
+        if (const std::optional<SimExitStatus> stopped =
+                Deliver(PlayOutcome(match->seed, match->parameters, summary), lines, errors, true))
+            return stopped;
+    }
 }
 
 SimExitStatus SimRunner::Verify(SimOutput& standardOutput, std::ostream& errors) {

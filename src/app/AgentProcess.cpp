@@ -22,6 +22,9 @@ constexpr std::size_t kLongestLine = 1 << 20;
 
 using Clock = std::chrono::steady_clock;
 
+// Whichever pipe notices first, it is the same fault.
+constexpr const char* kGone = "the agent exited or closed its input or output";
+
 [[noreturn]] void Fail(const std::string& message) {
     throw AgentProcess::Failure(message);
 }
@@ -116,7 +119,7 @@ void AgentProcess::Send(std::string_view line) {
         if (written > 0) {
             sent += static_cast<std::size_t>(written);
         } else if (errno == EPIPE) {
-            Fail("the agent exited or closed its standard input");
+            Fail(kGone);
         } else if (errno != EAGAIN && errno != EINTR) {
             Fail("cannot write to the agent: " + SystemReason());
         }
@@ -144,7 +147,7 @@ std::string AgentProcess::Receive() {
         if (read > 0)
             _received.append(buffer, static_cast<std::size_t>(read));
         else if (read == 0)
-            Fail("the agent exited or closed its standard output");
+            Fail(kGone);
         else if (errno != EAGAIN && errno != EINTR)
             Fail("cannot read from the agent: " + SystemReason());
     }

@@ -33,7 +33,7 @@ TEST(SimArguments, ReadsEveryOption) {
         "--params", "p.json", "--param", "rounds_rank_bonus_score=round1:1>2",
         "--param", "empty=", "--random-values", "v.txt", "--human", "replay:r.jsonl",
         "--elapsed", "12.5", "--trace", "--report", "out.jsonl", "--summary", "--pretty",
-        "--verbose"});
+        "--verbose", "--jobs", "0", "--agent-timeout", "2.5"});
     // clang-format on
     EXPECT_EQ(parsed.seed, 4294967290u);
     EXPECT_EQ(parsed.matches, 6);
@@ -48,6 +48,8 @@ TEST(SimArguments, ReadsEveryOption) {
     EXPECT_EQ(parsed.elapsedSeconds, 12.5);
     EXPECT_TRUE(parsed.trace && parsed.summary && parsed.pretty && parsed.verbose);
     EXPECT_EQ(parsed.reportFile, "out.jsonl");
+    EXPECT_EQ(parsed.jobs, 0);
+    EXPECT_EQ(parsed.agentTimeoutSeconds, 2.5);
 }
 
 TEST(SimArguments, NamesHumanPolicies) {
@@ -60,6 +62,9 @@ TEST(SimArguments, NamesHumanPolicies) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(Parse({"--human", c.text}).human, c.human);
     }
+    const SimArguments agent = Parse({"--human", "exec:python3 agent.py --fast"});
+    EXPECT_EQ(agent.human, SimHuman::Agent);
+    EXPECT_EQ(agent.agentCommand, "python3 agent.py --fast");
 }
 
 TEST(SimArguments, BadArgumentsNameTheProblem) {
@@ -93,10 +98,35 @@ TEST(SimArguments, BadArgumentsNameTheProblem) {
         {"param without key", {"--param", "=3"}, "--param takes KEY=VALUE, not '=3'"},
         {"unknown human",
          {"--human", "smart"},
-         "--human takes bot, random, first or replay:FILE, not 'smart'"},
+         "--human takes bot, random, first, replay:FILE or exec:COMMAND, not 'smart'"},
         {"replay without file",
          {"--human", "replay:"},
-         "--human takes bot, random, first or replay:FILE, not 'replay:'"},
+         "--human takes bot, random, first, replay:FILE or exec:COMMAND, not 'replay:'"},
+        {"agent without command",
+         {"--human", "exec:"},
+         "--human takes bot, random, first, replay:FILE or exec:COMMAND, not 'exec:'"},
+        {"agent time-out of zero",
+         {"--agent-timeout", "0"},
+         "--agent-timeout takes a number of seconds above 0, not '0'"},
+        {"negative jobs", {"--jobs", "-1"}, "--jobs takes a whole number of at least 0, not '-1'"},
+        {"jobs with an agent",
+         {"--jobs", "2", "--human", "exec:./agent.py"},
+         "--human exec: plays through one agent; run it with --jobs 1"},
+        {"jobs with a match list",
+         {"--jobs", "0", "--matches-from", "-"},
+         "--matches-from reads one stream; run one hearts-sim per worker instead of --jobs "
+         "(see the README)"},
+        {"jobs with verify",
+         {"--verify", "r.jsonl", "--jobs", "4"},
+         "--verify runs alone; check several files at once with one hearts-sim per file "
+         "instead of --jobs (see the README)"},
+        {"match list with a seed",
+         {"--matches-from", "m.jsonl", "--seed", "3"},
+         "--matches-from gives the seeds; --seed cannot go with it"},
+        {"match list with verify",
+         {"--verify", "r.jsonl", "--matches-from", "-"},
+         "--verify takes the seeds and the human's decisions from its file; --matches-from "
+         "cannot go with it"},
         {"negative elapsed",
          {"--elapsed", "-1"},
          "--elapsed takes a number of seconds of at least 0, not '-1'"},

@@ -185,6 +185,10 @@ SimExitStatus SimRunner::Run(std::istream& in, std::ostream& out, std::ostream& 
     return status;
 }
 
+bool SimRunner::WritesMatchLines() const {
+    return _arguments.reportFile || !_arguments.summary;
+}
+
 SimOutcome SimRunner::PlayOutcome(std::uint32_t seed, const MatchRules& parameters,
                                   SimSummary& summary) const {
     SimOutcome outcome;
@@ -199,7 +203,7 @@ SimOutcome SimRunner::PlayOutcome(std::uint32_t seed, const MatchRules& paramete
             }
         }
         summary.Add(record);
-        if (!_arguments.reportFile && _arguments.summary)
+        if (!WritesMatchLines())
             return;
         std::ostringstream text;
         if (_arguments.pretty)
@@ -234,7 +238,7 @@ SimExitStatus SimRunner::Play(std::istream& in, SimOutput& standardOutput, std::
     SimOutput* lines = nullptr;
     if (_reportFile)
         lines = &*_reportFile;
-    else if (!_arguments.summary)
+    else if (WritesMatchLines())
         lines = &standardOutput;
     if (_arguments.human == SimHuman::Agent) {
         try {

@@ -59,6 +59,8 @@ public:
 private:
     HumanPolicyFactory PolicyFor(std::uint32_t seed) const;
     MatchRecord PlayMatch(std::uint32_t seed, const MatchRules& parameters, bool trace) const;
+    // Match lines go somewhere: the report, or standard output unless only the summary.
+    bool WritesMatchLines() const;
     // One match played and written out as text (unless no lines are written), its
     // totals added to `summary`; or the line and status that stop the run.
     SimOutcome PlayOutcome(std::uint32_t seed, const MatchRules& parameters,

@@ -29,6 +29,7 @@
 #include "ai/conditions/IHaveCard.h"
 #include "ai/conditions/INeedMoreCardsToPass.h"
 #include "ai/conditions/IReceivedCard.h"
+#include "ai/conditions/OpponentHasPlayedInTheTrick.h"
 #include "ai/conditions/OpponentIsGoingToWinTrick.h"
 #include "ai/conditions/OpponentIsHuman.h"
 #include "ai/conditions/PlayerHasAllTheHeartsSoFar.h"
@@ -81,6 +82,7 @@ void RegisterHeartsAITasks(platform::bt::TaskRegistry& registry) {
     Register<IHaveCard>(registry);
     Register<INeedMoreCardsToPass>(registry);
     Register<IReceivedCard>(registry);
+    Register<OpponentHasPlayedInTheTrick>(registry);
     Register<OpponentIsGoingToWinTrick>(registry);
     Register<OpponentIsHuman>(registry);
     Register<PlayerHasAllTheHeartsSoFar>(registry);

@@ -23,10 +23,11 @@ struct DefenceCase {
     const char* name;
     // What each seat has taken this hand; seat 0 is the bot.
     std::array<const char*, 4> taken;
-    // The trick so far, led by the shooter in seat 2 and followed by seat 3.
+    // The trick so far, from the leader's seat on.
     const char* trick;
     const char* choosable;
     const char* expected;
+    int leader = kShooter;
 };
 
 // The bot of seat 0 answering one trick request with the authored tree and strategy.
@@ -38,13 +39,13 @@ protected:
             scene.CreateGameObject("Bots").AddComponent<BotsConfig>().GlobalStrategy());
     }
 
-    // The bot's card after the trick so far, played from seat 2 on.
+    // The bot's card after the trick so far, played from the row's leader on.
     std::string Answer(const DefenceCase& row) {
         for (std::size_t seat = 0; seat < row.taken.size(); ++seat)
             seats[seat]->ReceiveCardsForDiscardPile(Cards(store, row.taken[seat]));
         const CardList trick = Cards(store, row.trick);
         for (std::size_t i = 0; i < trick.size(); ++i)
-            round->AddPlayedCard(trick[i], order[(kShooter + i) % order.size()]);
+            round->AddPlayedCard(trick[i], order[(row.leader + i) % order.size()]);
         offered = Cards(store, row.choosable);
         values.UpdateValues(offered, &*round, false);
         platform::bt::TreeLoader(HeartsAITaskRegistry())
@@ -99,6 +100,34 @@ INSTANTIATE_TEST_SUITE_P(
                     "AD 3D",
                     "QS 9S KH",
                     "QS"}),
+    RowName);
+
+// Seat 3 leads with the shooter still to play after the bot, or seat 1 with the shooter
+// after it and before the bot; seat 0 leads a trick of its own.
+INSTANTIATE_TEST_SUITE_P(
+    OnTricksTheShooterIsNotWinning, BotMoonDefence,
+    testing::Values(
+        DefenceCase{
+            "LeadsItsHighestHeartFromOnePoint", {"", "", "2H", ""}, "", "3C 9D 4H KH", "KH", 0},
+        DefenceCase{"LeadsLowWithoutAHeart", {"", "", "2H 3H", ""}, "", "3C 9D QS", "3C", 0},
+        DefenceCase{"KeepsItsPenaltyCardsWhileTheShooterIsToPlay",
+                    {"", "", "2H 3H 4H 5H", ""},
+                    "9C",
+                    "QS KH 8D 2D",
+                    "8D",
+                    3},
+        DefenceCase{"DropsTheQueenOnceTheShooterHasPlayed",
+                    {"", "", "2H 3H 4H 5H", ""},
+                    "9C 3C 5C",
+                    "QS KH 8D",
+                    "QS",
+                    1},
+        DefenceCase{"DropsItsHighestHeartOnceTheShooterHasPlayed",
+                    {"", "", "2H 3H 4H 5H QS", ""},
+                    "9C 3C 5C",
+                    "4H KH 8D",
+                    "KH",
+                    1}),
     RowName);
 
 }  // namespace

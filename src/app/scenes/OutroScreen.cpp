@@ -22,9 +22,9 @@ using platform::Text;
 using platform::TextAnchor;
 using platform::Vector2;
 
-namespace {
+using SceneUi::kCentre;
 
-constexpr Vector2 kCentre{0.5f, 0.5f};
+namespace {
 
 // From the panel's centre.
 namespace OutroLayout {

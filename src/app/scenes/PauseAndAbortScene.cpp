@@ -23,9 +23,9 @@ using platform::Text;
 using platform::TextAnchor;
 using platform::Vector2;
 
-namespace {
+using SceneUi::kCentre;
 
-constexpr Vector2 kCentre{0.5f, 0.5f};
+namespace {
 
 namespace PauseScreenLayout {
 // Above the table and its flyouts, below the dialog.

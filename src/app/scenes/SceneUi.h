@@ -32,6 +32,8 @@ inline constexpr platform::Color kButton{0.74f, 0.10f, 0.14f, 1.0f};
 inline constexpr platform::Color kQuietButton{0.20f, 0.32f, 0.26f, 1.0f};
 // Over the table while a menu is up: it dims and catches every touch.
 inline constexpr platform::Color kDim{0.0f, 0.0f, 0.0f, 0.62f};
+// The anchor at the middle of the parent, where most placed objects hang.
+inline constexpr platform::Vector2 kCentre{0.5f, 0.5f};
 
 struct TextStyle {
     float fontSize;

@@ -17,6 +17,8 @@ using platform::GameObject;
 using platform::TextAnchor;
 using platform::Vector2;
 
+using SceneUi::kCentre;
+
 namespace {
 
 // From the top edge of the canvas.
@@ -45,8 +47,6 @@ constexpr float kPulseSeconds = 0.5f;
 
 constexpr platform::Color kBar{0.02f, 0.14f, 0.08f, 0.85f};
 constexpr Vector2 kTop{0.5f, 1.0f};
-constexpr Vector2 kCentre{0.5f, 0.5f};
-
 platform::Text& AddPair(GameObject& bar, std::string_view label, Vector2 labelPosition,
                         Vector2 valuePosition) {
     using namespace StatusBarLayout;

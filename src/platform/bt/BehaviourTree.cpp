@@ -13,8 +13,17 @@ void PrintNode(const Node& node, int depth, std::string& text) {
 
 }  // namespace
 
-BehaviourTree::BehaviourTree(std::string name, std::string fileName, std::unique_ptr<Node> root)
-    : _name(std::move(name)), _fileName(std::move(fileName)), _root(std::move(root)) {}
+BehaviourTree::BehaviourTree(std::string name, std::string fileName, std::unique_ptr<Node> root,
+                             std::weak_ptr<SpareRoots> spares)
+    : _name(std::move(name)),
+      _fileName(std::move(fileName)),
+      _root(std::move(root)),
+      _spares(std::move(spares)) {}
+
+BehaviourTree::~BehaviourTree() {
+    if (const std::shared_ptr<SpareRoots> spares = _spares.lock())
+        spares->push_back(std::move(_root));
+}
 
 std::string BehaviourTree::Print() const {
     std::string text = "Tree " + _name + "\n";

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/bt/Node.h"
 
@@ -12,7 +13,15 @@ class Blackboard;
 // One loaded tree with its own node state; each user of a tree file loads its own.
 class BehaviourTree {
 public:
-    BehaviourTree(std::string name, std::string fileName, std::unique_ptr<Node> root);
+    // Where a tree's nodes go when the tree is destroyed, to be renewed for a later tree.
+    using SpareRoots = std::vector<std::unique_ptr<Node>>;
+
+    // With `spares`, the root goes there on destruction, unless they are gone by then.
+    BehaviourTree(std::string name, std::string fileName, std::unique_ptr<Node> root,
+                  std::weak_ptr<SpareRoots> spares = {});
+    ~BehaviourTree();
+    BehaviourTree(const BehaviourTree&) = delete;
+    BehaviourTree& operator=(const BehaviourTree&) = delete;
 
     const std::string& name() const { return _name; }
     // The file it was loaded from, as the loader named it.
@@ -30,6 +39,7 @@ private:
     std::string _name;
     std::string _fileName;
     std::unique_ptr<Node> _root;
+    std::weak_ptr<SpareRoots> _spares;
 };
 
 }  // namespace platform::bt

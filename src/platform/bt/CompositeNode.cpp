@@ -21,6 +21,12 @@ Status CompositeNode::Tick(Blackboard& blackboard) {
     return _stopOn == Status::Failure ? Status::Success : Status::Failure;
 }
 
+void CompositeNode::Renew() {
+    _current = 0;
+    for (const auto& child : _children)
+        child->Renew();
+}
+
 std::vector<const Node*> CompositeNode::Children() const {
     std::vector<const Node*> children;
     for (const auto& child : _children)

@@ -21,6 +21,7 @@ public:
     Status Tick(Blackboard& blackboard) override;
     std::string Label() const override { return _label; }
     std::vector<const Node*> Children() const override;
+    void Renew() override;
 
 protected:
     CompositeNode(std::string label, Status stopOn, ChildList children);

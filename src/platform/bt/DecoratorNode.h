@@ -14,6 +14,7 @@ public:
     Status Tick(Blackboard& blackboard) override;
     std::string Label() const override { return _label; }
     std::vector<const Node*> Children() const override { return {_child.get()}; }
+    void Renew() override { _child->Renew(); }
 
 protected:
     DecoratorNode(std::string label, std::unique_ptr<Node> child);

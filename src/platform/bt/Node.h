@@ -20,6 +20,9 @@ public:
     // The node's line in a printed tree ("Sequence", "Action Patrol: ...").
     virtual std::string Label() const = 0;
     virtual std::vector<const Node*> Children() const { return {}; }
+    // Back to the state the node was built in, for its tree to be handed out again
+    // (TreeTemplate keeps finished trees); a node without state has nothing to do.
+    virtual void Renew() {}
 };
 
 }  // namespace platform::bt

@@ -15,6 +15,7 @@ class TaskNode : public Node {
 public:
     // `type` (its registry) must outlive the node: the node reads its name, kind and
     // description from it rather than keeping copies, so trees stay cheap to build.
+    // Its tree is never renewed: only a tree whose tasks all copy a prototype is.
     TaskNode(const TaskType& type, std::unique_ptr<Task> task);
 
     Status Tick(Blackboard& blackboard) override { return _task->Tick(blackboard); }
@@ -32,14 +33,18 @@ private:
     Task* _task;
 };
 
-// A task node with its task inside it: one allocation per node.
+// A task node with its task inside it: one allocation per node. `prototype` must
+// outlive the node: renewing copies it again.
 template <class T>
 class InlineTaskNode final : public TaskNode {
 public:
     InlineTaskNode(const TaskType& type, const T& prototype)
-        : TaskNode(type, _taskCopy), _taskCopy(prototype) {}
+        : TaskNode(type, _taskCopy), _prototype(&prototype), _taskCopy(prototype) {}
+
+    void Renew() override { _taskCopy = *_prototype; }
 
 private:
+    const T* _prototype;
     T _taskCopy;
 };
 

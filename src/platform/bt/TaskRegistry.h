@@ -21,7 +21,8 @@ namespace platform::bt {
 //       "Walks to the gate");
 // A task type T is made with T(const Parameters&) when it has that constructor, else T().
 // When T can be copied, the trees of a TreeTemplate copy one task made per node at load
-// time instead of calling the factory again: a copy must be as good as a fresh task.
+// time instead of calling the factory again, and a tree handed out again assigns it
+// anew: a copy must be as good as a fresh task.
 class TaskRegistry {
 public:
     // Throws std::logic_error when the name is taken or a parameter is declared twice.
@@ -52,7 +53,7 @@ public:
 private:
     template <class T>
     static TaskNodeCopier Copier() {
-        if constexpr (std::copy_constructible<T>)
+        if constexpr (std::copyable<T>)
             return [](const TaskType& type, const Task& prototype) -> std::unique_ptr<Node> {
                 return std::make_unique<InlineTaskNode<T>>(type, static_cast<const T&>(prototype));
             };

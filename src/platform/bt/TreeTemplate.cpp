@@ -17,21 +17,34 @@ TreeTemplate::TreeTemplate(std::string name, std::string fileName, NodeTemplate 
     : _name(std::move(name)), _fileName(std::move(fileName)), _root(std::move(root)) {}
 
 void TreeTemplate::PrepareTasks() {
-    Prepare(_root);
+    if (Prepare(_root))
+        _spares = std::make_shared<BehaviourTree::SpareRoots>();
 }
 
-void TreeTemplate::Prepare(NodeTemplate& node) {
+bool TreeTemplate::Prepare(NodeTemplate& node) {
+    bool renewable = true;
     if (node.kind == NodeTemplate::Kind::Task) {
         std::unique_ptr<Task> task = MakeTask(node);
         if (node.type->copyNode)
             node.prototype = std::move(task);
+        renewable = node.prototype != nullptr;
     }
     for (NodeTemplate& child : node.children)
-        Prepare(child);
+        renewable = Prepare(child) && renewable;
+    return renewable;
 }
 
 std::unique_ptr<BehaviourTree> TreeTemplate::Instantiate() const {
-    return std::make_unique<BehaviourTree>(_name, _fileName, Build(_root));
+    return std::make_unique<BehaviourTree>(_name, _fileName, Root(), _spares);
+}
+
+std::unique_ptr<Node> TreeTemplate::Root() const {
+    if (_spares == nullptr || _spares->empty())
+        return Build(_root);
+    std::unique_ptr<Node> root = std::move(_spares->back());
+    _spares->pop_back();
+    root->Renew();
+    return root;
 }
 
 std::unique_ptr<Task> TreeTemplate::MakeTask(const NodeTemplate& node) const {

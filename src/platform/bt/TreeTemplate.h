@@ -15,6 +15,9 @@ struct TaskType;
 // A tree file read and checked once (TreeLoader::TemplateFromText), from which any
 // number of trees are built, each with its own node state, without reading the file
 // again. It refers to the task types of the registry that loaded it, which must outlive it.
+// Once prepared, and when every task copies a prototype, it keeps the nodes of destroyed
+// trees and renews them for the next tree instead of building one: bots get new trees
+// every match. A renewed tree starts as a built one does.
 class TreeTemplate {
 public:
     // One node as the file describes it.
@@ -45,13 +48,17 @@ public:
     std::unique_ptr<BehaviourTree> Instantiate() const;
 
 private:
-    void Prepare(NodeTemplate& node);
+    // True when every task below `node` has a prototype.
+    bool Prepare(NodeTemplate& node);
+    std::unique_ptr<Node> Root() const;
     std::unique_ptr<Task> MakeTask(const NodeTemplate& node) const;
     std::unique_ptr<Node> Build(const NodeTemplate& node) const;
 
     std::string _name;
     std::string _fileName;
     NodeTemplate _root;
+    // Null while trees cannot be renewed.
+    std::shared_ptr<BehaviourTree::SpareRoots> _spares;
 };
 
 }  // namespace platform::bt

@@ -100,6 +100,53 @@ TEST(TreeTemplate, TreesCopyTheTasksMadeOnceAtLoad) {
     EXPECT_EQ(tree->Tick(blackboard), Status::Success) << "the copies keep their parameters";
 }
 
+// Counts its first ticks: a renewed copy initialises again, as a built one does.
+class Initialised final : public ConditionTask {
+public:
+    static inline int inits = 0;
+
+protected:
+    void OnInit(Blackboard&) override { ++inits; }
+    bool OnCheck(Blackboard&) override { return true; }
+};
+
+TEST(TreeTemplate, ATreeMadeFromADestroyedOneStartsAsABuiltOneDoes) {
+    TaskRegistry registry = MakeRegistry();
+    registry.Register<Initialised>("Initialised");
+    const TreeTemplate description = TreeLoader(registry).TemplateFromText(R"(<Tree>
+  <Sequence>
+    <Condition task="Initialised"/>
+    <Inverter>
+      <Sequence>
+        <Action task="Step" name="first"/>
+        <Action task="Step" name="second"/>
+      </Sequence>
+    </Inverter>
+  </Sequence>
+</Tree>)",
+                                                                           "ai/renewed.xml");
+    Initialised::inits = 0;
+    Blackboard blackboard;
+    blackboard.Set("Journal", Journal{});
+    auto stopped = description.Instantiate();
+    // Destroyed in the middle of its second action, as a match that ends mid-decision.
+    for (int tick = 0; tick < 2; ++tick)
+        ASSERT_EQ(stopped->Tick(blackboard), Status::Running);
+    stopped.reset();
+    blackboard.Set("Journal", Journal{});
+
+    auto renewed = description.Instantiate();
+    EXPECT_EQ(renewed->Tick(blackboard), Status::Running);
+    EXPECT_EQ(renewed->Tick(blackboard), Status::Running);
+    EXPECT_EQ(renewed->Tick(blackboard), Status::Failure)
+        << "the inverter sees the sequence succeed";
+
+    EXPECT_EQ(blackboard.Get<Journal>("Journal"),
+              (Journal{"first start", "first done", "second start", "second done"}))
+        << "the renewed tree starts from its first node, its actions not running";
+    EXPECT_EQ(Initialised::inits, 2) << "the renewed condition initialises on its first tick";
+}
+
 TEST(TreeTemplate, AFactoryRefusingItsParametersFailsTheLoadAtItsLine) {
     const TaskRegistry registry = MakeRegistry();
     try {

@@ -3,14 +3,22 @@
 namespace platform::bt {
 
 void Blackboard::Remove(std::string_view name) {
-    const auto found = _variables.find(name);
+    const auto found = Locate(_variables, name);
     if (found != _variables.end())
         _variables.erase(found);
 }
 
+void Blackboard::Store(const std::string& name, Variable variable) {
+    const auto found = Locate(_variables, name);
+    if (found != _variables.end())
+        found->second = std::move(variable);
+    else
+        _variables.emplace_back(name, std::move(variable));
+}
+
 std::string Blackboard::MismatchMessage(std::string_view name, const std::string& wanted) const {
     const std::string prefix = "Blackboard :: variable '" + std::string(name) + "' ";
-    const auto found = _variables.find(name);
+    const auto found = Locate(_variables, name);
     if (found == _variables.end())
         return prefix + "is missing (wanted " + wanted + ")";
     return prefix + "holds " + TypeName(*found->second.type) + ", not " + wanted;

@@ -43,6 +43,19 @@ TEST(Blackboard, WrongTypeOrMissingVariableIsFoundAsNothing) {
     EXPECT_FALSE(blackboard.Has("count"));
 }
 
+TEST(Blackboard, ANameSetAgainHoldsOnlyItsNewValue) {
+    DecisionState state;
+    Blackboard blackboard;
+    blackboard.Set("Values", 2);
+    blackboard.Set("count", 5);
+    blackboard.Bind("Values", state);
+    EXPECT_EQ(blackboard.Find<int>("Values"), nullptr) << "the bound object replaced the number";
+    EXPECT_EQ(blackboard.Find<DecisionState>("Values"), &state);
+    blackboard.Remove("Values");
+    EXPECT_FALSE(blackboard.Has("Values")) << "no earlier value is left behind";
+    EXPECT_EQ(blackboard.Get<int>("count"), 5);
+}
+
 TEST(Blackboard, TypedGetNamesTheVariableAndBothTypes) {
     DecisionState state;
     Blackboard blackboard;

@@ -44,10 +44,10 @@ void Application::Tick(float deltaTime) {
     RunHooks(FramePhase::Input);
     _sceneManager->Step();
     RunStarts();
-    RunEveryLive(&Component::Update, &Component::_updateIsEmpty);
+    RunEveryLive(_updating, &Component::Update, &Component::_updateIsEmpty);
     _sequences->Step();
     RunHooks(FramePhase::Tweens);
-    RunEveryLive(&Component::LateUpdate, &Component::_lateUpdateIsEmpty);
+    RunEveryLive(_lateUpdating, &Component::LateUpdate, &Component::_lateUpdateIsEmpty);
     ProcessDestroyQueue();
     CompactComponents();
     RunHooks(FramePhase::Render);
@@ -77,17 +77,41 @@ Application::AwakeBatch::~AwakeBatch() {
     }
 }
 
+void Application::ComponentList::Add(Component& component) {
+    component.*slot = entries.size();
+    entries.push_back(&component);
+}
+
+void Application::ComponentList::Remove(Component& component) {
+    const std::size_t index = component.*slot;
+    if (index < entries.size() && entries[index] == &component) {
+        entries[index] = nullptr;
+        hasGaps = true;
+    }
+}
+
+void Application::ComponentList::Compact() {
+    if (!hasGaps)
+        return;
+    std::erase(entries, nullptr);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        entries[i]->*slot = i;
+    hasGaps = false;
+}
+
 void Application::Register(Component& component) {
-    component._registryIndex = _components.size();
-    _components.push_back(&component);
+    _components.Add(component);
+    _updating.Add(component);
+    _lateUpdating.Add(component);
     _awaitingStart.push_back(&component);
 }
 
 void Application::Unregister(Component& component) {
     const std::size_t index = component._registryIndex;
-    if (index < _components.size() && _components[index] == &component) {
-        _components[index] = nullptr;
-        _componentsHaveGaps = true;
+    if (index < _components.entries.size() && _components.entries[index] == &component) {
+        _components.Remove(component);
+        _updating.Remove(component);
+        _lateUpdating.Remove(component);
         if (!component._started)
             std::replace(_awaitingStart.begin(), _awaitingStart.end(), &component,
                          static_cast<Component*>(nullptr));
@@ -134,22 +158,26 @@ void Application::SendApplicationPause(bool paused) {
 
 void Application::NotifyEveryLive(void (Component::*callback)(bool), bool value) {
     // Unlike the frame's passes, components that have not started hear it too.
-    const std::size_t count = _components.size();
+    const std::size_t count = _components.entries.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* component = _components[i];
+        Component* component = _components.entries[i];
         if (component != nullptr && component->IsLive())
             (component->*callback)(value);
     }
 }
 
-void Application::RunEveryLive(void (Component::*callback)(), bool Component::*isEmpty) {
+void Application::RunEveryLive(ComponentList& pass, void (Component::*callback)(),
+                               bool Component::*isEmpty) {
     // Components created during the pass wait for their Start in the next frame.
-    const std::size_t count = _components.size();
+    const std::size_t count = pass.entries.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* component = _components[i];
-        if (component != nullptr && !(component->*isEmpty) && component->IsLive() &&
-            component->_started)
-            (component->*callback)();
+        Component* component = pass.entries[i];
+        if (component == nullptr || !component->IsLive() || !component->_started)
+            continue;
+        (component->*callback)();
+        // Looked up again: the callback may have destroyed the component.
+        if (pass.entries[i] == component && component->*isEmpty)
+            pass.Remove(*component);
     }
 }
 
@@ -176,12 +204,9 @@ void Application::ProcessDestroyQueue() {
 }
 
 void Application::CompactComponents() {
-    if (!_componentsHaveGaps)
-        return;
-    std::erase(_components, nullptr);
-    for (std::size_t i = 0; i < _components.size(); ++i)
-        _components[i]->_registryIndex = i;
-    _componentsHaveGaps = false;
+    _components.Compact();
+    _updating.Compact();
+    _lateUpdating.Compact();
 }
 
 }  // namespace platform

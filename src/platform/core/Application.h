@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/Component.h"
 #include "platform/core/ObjectRef.h"
 #include "platform/core/ObjectTemplate.h"
 
@@ -54,7 +55,7 @@ public:
 
     // Every component in creation order; entries are null for components destroyed
     // during this frame.
-    const std::vector<Component*>& Components() const { return _components; }
+    const std::vector<Component*>& Components() const { return _components.entries; }
 
 private:
     friend class Component;
@@ -79,15 +80,31 @@ private:
     void QueueDestroy(Object& object);
     SequenceScheduler& sequences() { return *_sequences; }
 
+    // Components in creation order, each knowing its place through `slot`; an entry is
+    // null from its removal until Compact.
+    struct ComponentList {
+        std::vector<Component*> entries;
+        std::size_t Component::*slot;
+        bool hasGaps = false;
+
+        void Add(Component& component);
+        void Remove(Component& component);
+        void Compact();
+    };
+
     void RunStarts();
-    void RunEveryLive(void (Component::*callback)(), bool Component::*isEmpty);
+    // Calls `callback` of the live, started members of `pass`; a member whose callback
+    // turns out empty leaves the pass for good.
+    void RunEveryLive(ComponentList& pass, void (Component::*callback)(), bool Component::*isEmpty);
     void NotifyEveryLive(void (Component::*callback)(bool), bool value);
     void RunHooks(FramePhase phase);
     void ProcessDestroyQueue();
     void CompactComponents();
 
-    std::vector<Component*> _components;
-    bool _componentsHaveGaps = false;
+    ComponentList _components{{}, &Component::_registryIndex};
+    // Those the Update and LateUpdate passes visit: most components override neither.
+    ComponentList _updating{{}, &Component::_updateIndex};
+    ComponentList _lateUpdating{{}, &Component::_lateUpdateIndex};
     // Registered components whose Start has not run, in creation order (null once
     // unregistered): most frames have none, or a few on inactive objects, to look at.
     std::vector<Component*> _awaitingStart;

@@ -75,7 +75,10 @@ private:
     bool IsLive() const { return _live; }
 
     GameObject* _gameObject = nullptr;
+    // Its places in the application's lists of components.
     std::size_t _registryIndex = 0;
+    std::size_t _updateIndex = 0;
+    std::size_t _lateUpdateIndex = 0;
     bool _enabled = true;
     bool _awoken = false;
     // OnEnable has run and OnDisable has not yet answered it.

@@ -147,6 +147,40 @@ TEST_F(ApplicationTest, DestroyedComponentsStartedOrNotLeaveTheOthersToStart) {
                                 "Waiting.LateUpdate", "Late.LateUpdate"}));
 }
 
+// Overrides Update alone; the frame learns that its LateUpdate is empty.
+class UpdateOnly final : public platform::Component {
+public:
+    explicit UpdateOnly(Journal& journal) : _journal(&journal) {}
+
+protected:
+    void Update() override { _journal->push_back("UpdateOnly.Update"); }
+
+private:
+    Journal* _journal;
+};
+
+class Silent final : public platform::Component {};
+
+TEST_F(ApplicationTest, ComponentsWithoutFrameCallbacksLeaveThePassesOthersKeepTheirOrder) {
+    GameObject& object = scene.CreateGameObject("object");
+    object.AddComponent<Silent>();
+    GameObject& doomed = scene.CreateGameObject("doomed");
+    doomed.AddComponent<Recorder>(journal, "Doomed");
+    object.AddComponent<Silent>();
+    object.AddComponent<UpdateOnly>(journal);
+    app.Tick(0.1f);
+    // Destroyed once the silent ones have left the passes, so every list has gaps to close.
+    platform::Destroy(&doomed);
+    app.Tick(0.1f);
+
+    object.AddComponent<Recorder>(journal, "Late");
+    journal.clear();
+    app.Tick(0.1f);
+    app.Tick(0.1f);
+    EXPECT_EQ(journal, (Journal{"Late.Start", "UpdateOnly.Update", "Late.Update", "Late.LateUpdate",
+                                "UpdateOnly.Update", "Late.Update", "Late.LateUpdate"}));
+}
+
 platform::Sequence NoteEachFrame(Journal& journal) {
     for (;;) {
         co_await platform::NextFrame();

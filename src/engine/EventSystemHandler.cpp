@@ -1,37 +1,8 @@
 #include "engine/EventSystemHandler.h"
 
 #include <algorithm>
-#include <array>
-#include <span>
 
-namespace {
-
-// The callbacks a dispatch runs, copied when it starts so that callbacks may
-// change the bus under it. Up to 16 callbacks (a match's lists hold a handful)
-// stay on the stack, so a dispatch usually allocates nothing.
-class InvocationList {
-public:
-    explicit InvocationList(const std::vector<EventCallback>& callbacks) {
-        if (callbacks.size() <= _inline.size()) {
-            std::copy(callbacks.begin(), callbacks.end(), _inline.begin());
-            _callbacks = std::span(_inline.data(), callbacks.size());
-        } else {
-            _overflow = callbacks;
-            _callbacks = std::span(_overflow);
-        }
-    }
-    InvocationList(const InvocationList&) = delete;
-    InvocationList& operator=(const InvocationList&) = delete;
-
-    std::span<const EventCallback> Callbacks() const { return _callbacks; }
-
-private:
-    std::array<EventCallback, 16> _inline;
-    std::vector<EventCallback> _overflow;
-    std::span<const EventCallback> _callbacks;
-};
-
-}  // namespace
+#include "engine/CallbackSnapshot.h"
 
 EventSystemHandler& EventSystemHandler::Instance() {
     // Deliberately leaked: a static object would be destroyed at exit before
@@ -67,7 +38,7 @@ void EventSystemHandler::DispatchEvent(std::string_view eventName, const void* s
         return;
     }
     // No reference into the map survives this line: callbacks may rehash or clear it.
-    const InvocationList invocation(entry->second);
+    const CallbackSnapshot<EventCallback> invocation(entry->second);
     for (const EventCallback& callback : invocation.Callbacks()) {
         callback(sender, eventInfo);
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/BoundCallback.h"
+#include "engine/CallbackSnapshot.h"
 
 // A list of bound callbacks invoked together, in subscription order.
 // - Subscribing the same callback twice makes it run twice; Unsubscribe removes the
@@ -24,8 +25,8 @@ public:
     }
 
     void Invoke(Args... args) const {
-        const std::vector<Callback> snapshot = _callbacks;
-        for (const Callback& callback : snapshot)
+        const CallbackSnapshot<Callback> snapshot(_callbacks);
+        for (const Callback& callback : snapshot.Callbacks())
             callback(args...);
     }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,25 @@ TEST(MulticastCallback, AListenerLeavingDuringAnInvokeStillHearsThatInvoke) {
     multicast.Invoke(2);
 
     EXPECT_EQ(journal, (std::vector<std::string>{"Leaver 1", "Stayer 1", "Stayer 2"}));
+}
+
+TEST(MulticastCallback, EveryListenerHearsTheInvokeItBeganWithShortListsOrLong) {
+    // 16 callbacks are copied on the stack, more into a list of their own.
+    for (const int count : {2, 16, 17, 40}) {
+        SCOPED_TRACE(count);
+        std::vector<std::string> journal;
+        MulticastCallback<int> multicast;
+        std::vector<Listener> listeners(static_cast<std::size_t>(count),
+                                        Listener{&journal, "L", &multicast});
+        for (Listener& listener : listeners)
+            multicast.Subscribe(Callback::Bind<&Listener::Heard>(&listener));
+
+        multicast.Invoke(1);
+        multicast.Invoke(2);
+
+        EXPECT_EQ(journal, std::vector<std::string>(static_cast<std::size_t>(count), "L 1"))
+            << "each listener left during the first invoke, after hearing it";
+    }
 }
 
 }  // namespace

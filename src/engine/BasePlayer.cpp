@@ -19,10 +19,9 @@ std::unique_ptr<PlayerScoreTracking> MakePlayerScoreTracking(const RulesControll
     return std::make_unique<PlayerScoreTracking>(rulesController, player);
 }
 
-CardList WithoutHearts(const CardList& cards) {
-    CardList kept = cards;
+void KeepAllButHearts(const CardList& cards, CardList& kept) {
+    kept.assign(cards.begin(), cards.end());
     std::erase_if(kept, [](const Card* card) { return card->suit == Suit::Hearts; });
-    return kept;
 }
 
 // Whether the led suit, or on the first trick the hand's starting card, allows the card;
@@ -97,11 +96,18 @@ void BasePlayer::ClearDiscardPile() {
 }
 
 void BasePlayer::RequestTrickCard(const RoundDescription& roundDescription) {
-    const PlayableCards playable = GetPlayableCardsForTrick(roundDescription);
-    HandleTrickCards(playable.List(), roundDescription);
+    HandleTrickCards(CollectPlayableCards(roundDescription, _requestPlayable), roundDescription);
 }
 
 PlayableCards BasePlayer::GetPlayableCardsForTrick(const RoundDescription& roundDescription) const {
+    CardList playable;
+    if (&CollectPlayableCards(roundDescription, playable) == &_cards)
+        return PlayableCards::WholeHand(_cards);
+    return PlayableCards(std::move(playable));
+}
+
+const CardList& BasePlayer::CollectPlayableCards(const RoundDescription& roundDescription,
+                                                 CardList& playable) const {
     const bool firstTrick = roundDescription.IsFirstTrick;
     Utility::ConditionalDebugLog(PLAYER_INFO, [firstTrick, &roundDescription] {
         return std::string("Request trick card: ") +
@@ -112,25 +118,25 @@ PlayableCards BasePlayer::GetPlayableCardsForTrick(const RoundDescription& round
 
     // Follow suit, the hand opens with its starting card, and hearts wait until they are
     // broken: one pass, since every trick card asks.
-    CardList playable;
+    playable.clear();
     playable.reserve(_cards.size());
     for (const Card* card : _cards) {
         if (FollowsTheTrick(*card, roundDescription))
             playable.push_back(card);
     }
     if (!playable.empty())
-        return PlayableCards(std::move(playable));
+        return playable;
 
     // Void in the led suit, or a leader left with hearts only: anything goes.
     if (!firstTrick)
-        return PlayableCards::WholeHand(_cards);
+        return _cards;
     // The first trick takes no penalty card while the hand allows another.
-    playable = WithoutHearts(_cards);
+    KeepAllButHearts(_cards, playable);
     if (playable.size() > 1)
         std::erase_if(playable, [](const Card* card) { return card->IsQueenOfSpades(); });
     if (playable.empty())
-        return PlayableCards::WholeHand(_cards);
-    return PlayableCards(std::move(playable));
+        return _cards;
+    return playable;
 }
 
 void BasePlayer::OnCardsSelected(const void*, const IEventInfo* eventInfo) {

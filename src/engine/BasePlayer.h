@@ -106,6 +106,11 @@ protected:
                ScoreTrackingFactory makeScoreTracking);
 
 private:
+    // The legal cards of the trick: the hand list itself when every card is legal, else
+    // `playable`, refilled.
+    const CardList& CollectPlayableCards(const RoundDescription& roundDescription,
+                                         CardList& playable) const;
+
     std::string _name;
     CardList _cards;
     CardList _discardPile;
@@ -114,4 +119,6 @@ private:
     CardList _selectedCards;
     std::unique_ptr<::PlayerScoreTracking> _playerScoreTracking;
     bool _isGoldenOpponent = false;
+    // The legal cards of the last trick request, refilled in place: every trick asks.
+    CardList _requestPlayable;
 };

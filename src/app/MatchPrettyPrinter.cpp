@@ -75,17 +75,23 @@ void Print(const MatchRecord& record, std::ostream& out) {
             << ")\n";
         if (record.traced)
             PrintTrace(record, hand, out);
-        out << "  Result:\n";
+        // A hand cut short by the end of the match has its points so far, and no places.
+        out << (hand.finished ? "  Result:\n" : "  Cut short by the end of the match:\n");
         for (std::size_t seat = 0; seat < hand.penalty.size(); ++seat) {
             out << "    " << Padded(Name(record, static_cast<int>(seat)), width) << "  "
-                << hand.penalty[seat] << " points, " << hand.totals[seat] << " in the match, "
-                << PlaceText(hand.places[seat]) << '\n';
+                << hand.penalty[seat] << " points, " << hand.totals[seat] << " in the match";
+            if (seat < hand.places.size())
+                out << ", " << PlaceText(hand.places[seat]);
+            out << '\n';
         }
+        if (!hand.finished)
+            continue;
         if (hand.moon)
             out << "  " << Name(record, *hand.moon) << " shot the moon\n";
         out << "  Score after the hand: " << hand.scoreAfter << '\n';
     }
-    out << "\nFinal score: " << record.score << "\n";
+    out << "\nThe match ended: " << record.end << " after " << record.elapsed << " s of play\n";
+    out << "Final score: " << record.score << "\n";
     for (const auto& [name, value] : record.breakdown)
         out << "  " << name << ": " << value << '\n';
     out << "Tournament draws: " << record.draws << '\n';

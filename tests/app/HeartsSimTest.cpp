@@ -442,6 +442,24 @@ TEST(HeartsSim, PrettyPrintsEachHandForReading) {
     }
 }
 
+// A hand cut short has no places to print: the match's end says why.
+TEST(HeartsSim, PrettyPrintsAMatchCutShort) {
+    struct Case {
+        const char* arguments;
+        const char* end;
+    };
+    for (const Case& c : {Case{"--seed 1 --pretty --abandon-at 5", "abandoned after 0 s"},
+                          Case{"--seed 1 --pretty --trace --think 10", "time after 301"}}) {
+        SCOPED_TRACE(c.arguments);
+        const RunResult result = RunSim(c.arguments);
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_NE(result.out.find("\n  Cut short by the end of the match:\n"), std::string::npos);
+        EXPECT_NE(result.out.find(std::string("\nThe match ended: ") + c.end), std::string::npos)
+            << result.out;
+        EXPECT_NE(result.out.find("\nFinal score: "), std::string::npos);
+    }
+}
+
 TEST(HeartsSim, HelpPrintsUsageAndSucceeds) {
     const RunResult result = RunSim("--help");
     EXPECT_EQ(result.exitCode, 0);

@@ -68,7 +68,7 @@ public:
     void SaveLocalSave();
 
     // The application entering (true) or leaving (false) the background.
-    void OnApplicationPause(bool paused);
+    void OnApplicationPause(bool paused) override;
     void OnApplicationQuit();
 
 protected:

@@ -5,6 +5,7 @@
 #include "analytics/TrackingVarManager.h"
 #include "engine/EventSystemHandler.h"
 #include "engine/EventsIDs.h"
+#include "match/DialogTransition.h"
 #include "match/MatchController.h"
 #include "match/MatchTimeController.h"
 #include "match/PauseController.h"
@@ -13,10 +14,7 @@
 #include "platform/ui/Text.h"
 #include "rules/ScoreController.h"
 #include "services/AndroidBackManager.h"
-#include "services/FullscreenFadeManager.h"
-#include "services/InputBlockManager.h"
 #include "services/NumberFormat.h"
-#include "services/SoundManager.h"
 #include "services/SoundNames.h"
 
 namespace {
@@ -24,23 +22,11 @@ namespace {
 constexpr float kStepSeconds = PauseController::kTransitionStepSeconds;
 
 void BlockInput(bool blocked) {
-    InputBlockManager* blocks = InputBlockManager::Instance();
-    if (blocks == nullptr)
-        return;
-    if (blocked)
-        blocks->AddInputBlock(AbortController::AbortInputBlockStr);
-    else
-        blocks->RemoveInputBlock(AbortController::AbortInputBlockStr);
+    DialogTransition::BlockInput(AbortController::AbortInputBlockStr, blocked);
 }
 
 void FlashWhite() {
-    if (FullscreenFadeManager* fades = FullscreenFadeManager::Instance())
-        fades->FadeToFullWhiteThenBackToClear(kStepSeconds);
-}
-
-void PlayDialogSounds(std::string_view button) {
-    SoundManager::PlaySoundAndForget(button);
-    SoundManager::PlaySoundAndForget(SoundNames::UI_DIALOG_FLY_UP);
+    DialogTransition::FlashWhite(kStepSeconds);
 }
 
 void Show(platform::Text* field, int value) {
@@ -109,7 +95,7 @@ void AbortController::FillNumbers() const {
 void AbortController::UserSelectsGo() {
     if (!_bodyShown || _closingSequence.IsRunning() || _userHasRequestedAbort)
         return;
-    PlayDialogSounds(SoundNames::UI_BUTTON_TONE);
+    DialogTransition::PlaySounds(SoundNames::UI_BUTTON_TONE);
     BlockInput(true);
     _closingSequence = StartSequence(ClosingSequence());
 }
@@ -118,7 +104,7 @@ void AbortController::UserSelectsQuit() {
     // A second confirmation would abandon, and report, the match twice.
     if (_closingSequence.IsRunning() || _userHasRequestedAbort)
         return;
-    PlayDialogSounds(SoundNames::UI_BUTTON_BACK);
+    DialogTransition::PlaySounds(SoundNames::UI_BUTTON_BACK);
     _userHasRequestedAbort = true;
     // Recorded before the match hears of it: its outro would otherwise record the match
     // as finished first.

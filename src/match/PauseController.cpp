@@ -2,6 +2,7 @@
 
 #include "analytics/TrackingVarManager.h"
 #include "match/AbortController.h"
+#include "match/DialogTransition.h"
 #include "match/MatchController.h"
 #include "match/MatchTimeController.h"
 #include "match/PauseAndAbortMerger.h"
@@ -12,34 +13,11 @@
 #include "platform/core/Transform.h"
 #include "rules/ScoreController.h"
 #include "services/AndroidBackManager.h"
-#include "services/FullscreenFadeManager.h"
-#include "services/InputBlockManager.h"
 #include "services/SoundManager.h"
 #include "services/SoundNames.h"
 
-namespace {
-
-void FlashWhite(float seconds) {
-    if (FullscreenFadeManager* fades = FullscreenFadeManager::Instance())
-        fades->FadeToFullWhiteThenBackToClear(seconds);
-}
-
-void BlockInput(const char* key, bool blocked) {
-    InputBlockManager* blocks = InputBlockManager::Instance();
-    if (blocks == nullptr)
-        return;
-    if (blocked)
-        blocks->AddInputBlock(key);
-    else
-        blocks->RemoveInputBlock(key);
-}
-
-void PlayDialogSounds(std::string_view button) {
-    SoundManager::PlaySoundAndForget(button);
-    SoundManager::PlaySoundAndForget(SoundNames::UI_DIALOG_FLY_UP);
-}
-
-}  // namespace
+using DialogTransition::BlockInput;
+using DialogTransition::FlashWhite;
 
 void PauseController::Start() {
     AdoptPauseAndAbortScreens();
@@ -84,7 +62,7 @@ void PauseController::RequestPauseScreen(bool forceQuitScreen) {
         if (!IsTransitioning()) {
             if (AndroidBackManager* back = AndroidBackManager::Instance())
                 back->PushResponder(PauseInputBlockStr, [] { return true; });
-            PlayDialogSounds(SoundNames::UI_BUTTON_BACK);
+            DialogTransition::PlaySounds(SoundNames::UI_BUTTON_BACK);
             BlockInput(PauseInputBlockStr, true);
             _openingSequence = StartSequence(OpeningSequence());
         }
@@ -105,7 +83,7 @@ void PauseController::UserSelectsGo() {
     if (_closingSequence.IsRunning())
         return;
     SoundManager::SyncSkillzVolToVantor();
-    PlayDialogSounds(SoundNames::UI_BUTTON_TONE);
+    DialogTransition::PlaySounds(SoundNames::UI_BUTTON_TONE);
     BlockInput(PauseInputBlockStr, true);
     _closingSequence = StartSequence(ClosingSequence(false));
 }
@@ -136,7 +114,7 @@ platform::Sequence PauseController::ClosingSequence(bool immediate) {
 void PauseController::UserSelectsQuit(bool hasToPauseTime) {
     if (_closingSequence.IsRunning())
         return;
-    PlayDialogSounds(SoundNames::UI_BUTTON_BACK);
+    DialogTransition::PlaySounds(SoundNames::UI_BUTTON_BACK);
     if (AbortController* dialog = _abortController.Get())
         dialog->RequestActivate(hasToPauseTime);
 }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/core/ObjectRef.h"
+#include "table/seats/UIPlayer.h"
+
+class IEventInfo;
+class UICardDeselectArea;
+struct TrickTurnInfo;
+
+// The human's seat: its cards show their faces, arrive disabled and greyed until the
+// engine marks the playable ones, and are greyed again once a choice is made.
+class UIHumanPlayer : public UIPlayer {
+public:
+    UICardDeselectArea* DeselectionArea() const { return _deselectionArea.Get(); }
+    void SetDeselectArea(UICardDeselectArea& area) { _deselectionArea = &area; }
+    int MaxCardSelection() const { return _maxCardSelection; }
+    // Only 1 (playing) and 3 (passing) are taken.
+    void SetMaxCardSelection(int value);
+
+    platform::Vector3 ScoreFlyoutSource() const override;
+    void SetUp(BasePlayer& player, UIController& controller) override;
+    void SetSelectableCards(const TrickTurnInfo& info);
+    void AnimateCard(UICard& view) override;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    bool SetCardsButton() const override { return true; }
+    void EnableCardBack(UICard& view) override;
+
+private:
+    void OnCardsSelectedCompleted(const void* sender, const IEventInfo* info);
+    void OnFanSettledForTwoOfClubs();
+
+    platform::ObjectRef<UICardDeselectArea> _deselectionArea;
+    int _maxCardSelection = 3;
+    bool _waitingForTwoOfClubs = false;
+};

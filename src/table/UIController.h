@@ -59,7 +59,7 @@ public:
     // Re-parents the object to the animation layer (TableAnimationLayer, on the same
     // object), on top, keeping its place on screen.
     void MoveToAnimationLayer(platform::Transform& transform);
-    void InitUIPlayer(BasePlayer& player, UIPlayer& seat);
+    void InitUIPlayer(const BasePlayer& player, UIPlayer& seat);
 
     // IPlayerSeatViews.
     std::optional<platform::Vector3> ScoreFlyoutSource(const BasePlayer& player) const override;

@@ -18,7 +18,7 @@ public:
     void SetMaxCardSelection(int value);
 
     platform::Vector3 ScoreFlyoutSource() const override;
-    void SetUp(BasePlayer& player, UIController& controller) override;
+    void SetUp(const BasePlayer& player, UIController& controller) override;
     void SetSelectableCards(const TrickTurnInfo& info);
     void AnimateCard(UICard& view) override;
 

@@ -59,10 +59,10 @@ public:
 
     // Where this player's score flyouts start.
     virtual platform::Vector3 ScoreFlyoutSource() const;
-    virtual void SetUp(BasePlayer& player, UIController& controller);
+    virtual void SetUp(const BasePlayer& player, UIController& controller);
     void Reset();
 
-    BasePlayer* Player() const { return _player; }
+    const BasePlayer* Player() const { return _player; }
     HeartsAIBrain* AIBrain() const { return _aiBrain.Get(); }
     ICardsLayout& CardsLayout() const;
     FanCardsLayout& GetHandContainer() const { return *_handContainer; }
@@ -120,7 +120,7 @@ protected:
     void Landed(UICard& view);
 
 private:
-    BasePlayer* _player = nullptr;
+    const BasePlayer* _player = nullptr;
     platform::ObjectRef<HeartsAIBrain> _aiBrain;
     platform::ObjectRef<platform::GameObject> _discardPile;
     platform::ObjectRef<platform::GameObject> _scoreFlyoutSource;

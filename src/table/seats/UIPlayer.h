@@ -9,6 +9,7 @@
 #include "platform/core/ObjectRef.h"
 #include "platform/core/Vector3.h"
 #include "services/UtilityLogging.h"
+#include "table/seats/CharacterExpression.h"
 
 class BasePlayer;
 class Card;
@@ -33,7 +34,6 @@ class Image;
 // UIHumanPlayer.
 class UIPlayer : public platform::Component {
 public:
-    enum class Expression { Idle = 0, Happy = 1, Sad = 2 };
     // The scene objects a seat is made of; all but the arrow and the flyout source are
     // required.
     struct Parts {
@@ -94,7 +94,7 @@ public:
     void PutCardsInDiscardPile(const Card& card, UIPlayer& fromPlayer,
                                std::function<void(int)> callback, int leadWinner);
     void UpdateTrickUI(const PlayerScoreTracking& tracking);
-    void UpdateAnimationState(Expression expression, float duration);
+    void UpdateAnimationState(CharacterExpression expression, float duration);
     void SetArrowDisplay(bool show);
     void OverwriteArrow(platform::Image& image);
 

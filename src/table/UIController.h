@@ -15,6 +15,7 @@ class CardsToDealUI;
 class HeartsGame;
 class IEventInfo;
 class RoundSummaryPanel;
+class RulesController;
 class TrickUI;
 class UICardDropArea;
 class UIHumanPlayer;
@@ -41,6 +42,7 @@ public:
         std::vector<UIPlayer*> botPlayers;
         RoundSummaryPanel* roundSummaryPanel = nullptr;
         CardsToDealUI* cardsToDealUI = nullptr;
+        RulesController* rules = nullptr;
     };
 
     static inline Utility::ConditionalDebug UI_INFO{false, "UIController"};
@@ -75,7 +77,7 @@ private:
     void Subscribe(bool subscribe);
     UIPlayer* FindUIPlayer(const BasePlayer& player) const;
     void AnimateDeal();
-    void OpenRoundSummary();
+    void OpenRoundSummary(const std::vector<const BasePlayer*>& players);
 
     void OnGameStart(const void* sender, const IEventInfo* info);
     void OnNewRoundStart(const void* sender, const IEventInfo* info);
@@ -86,8 +88,6 @@ private:
     void OnTrickCardPlayed(const void* sender, const IEventInfo* info);
     void OnTrickTurnEnd(const void* sender, const IEventInfo* info);
     void OnHandCompleted(const void* sender, const IEventInfo* info);
-    void OnShootingToTheMoon(const void* sender, const IEventInfo* info);
-    void OnHeartBroken(const void* sender, const IEventInfo* info);
     void PutCardsInDiscardPile(const void* sender, const IEventInfo* info);
     void HighlightTrickWinnerCard(const void* sender, const IEventInfo* info);
 
@@ -97,8 +97,7 @@ private:
     std::vector<UIPlayer*> _botPlayers;
     platform::ObjectRef<RoundSummaryPanel> _roundSummaryPanel;
     platform::ObjectRef<CardsToDealUI> cardsToDealUI;
+    platform::ObjectRef<RulesController> _rules;
     std::map<const BasePlayer*, UIPlayer*> UIPlayerFromBasePlayer;
-    HeartsGame* heartsGame = nullptr;
-    // The results of the hand just ended, kept until the summary opens.
-    std::vector<const BasePlayer*> _resultOrder;
+    const HeartsGame* heartsGame = nullptr;
 };

@@ -22,6 +22,7 @@ constexpr Color kEdge{0.62f, 0.62f, 0.66f, 1.0f};
 constexpr Color kRedInk{0.80f, 0.06f, 0.12f, 1.0f};
 constexpr Color kBlackInk{0.08f, 0.08f, 0.10f, 1.0f};
 constexpr Color kCourtPanel{1.0f, 0.95f, 0.80f, 1.0f};
+constexpr Color kGlow{1.0f, 0.80f, 0.16f, 1.0f};
 
 bool IsRed(Suit suit) {
     return suit == Suit::Hearts || suit == Suit::Diamonds;
@@ -187,6 +188,21 @@ void CardArt::PaintBack(Painter& painter, int deck) {
     painter.DrawText(Card::SuitSymbol(Suit::Hearts), 24.0f, colours.accent, centre);
 }
 
+void CardArt::PaintHighlight(Painter& painter) {
+    // Rings from the edge inwards, fading: a glow that leaves the face readable.
+    constexpr int kRings = 4;
+    for (int ring = 0; ring < kRings; ++ring) {
+        const float inset = 1.0f + 2.0f * static_cast<float>(ring);
+        const Vector2 topLeft{inset, inset};
+        painter.StrokeRoundedRect(topLeft, kCardSize - topLeft * 2.0f, kCornerRadius, 2.4f,
+                                  WithAlpha(kGlow, 1.0f - 0.22f * static_cast<float>(ring)));
+    }
+}
+
+void CardArt::PaintShadow(Painter& painter) {
+    painter.FillRoundedRect(Vector2::Zero(), kCardSize, kCornerRadius, {0.0f, 0.0f, 0.0f, 1.0f});
+}
+
 int CardArt::PaintAll(Painter& painter, platform::SpriteRegistry& sprites, int pixelWidth) {
     const int pixelHeight = static_cast<int>(std::lround(pixelWidth * kAspect));
     int registered = 0;
@@ -207,5 +223,7 @@ int CardArt::PaintAll(Painter& painter, platform::SpriteRegistry& sprites, int p
     }
     for (int deck = 1; deck <= kBackCount; ++deck)
         add(BackSpriteName(deck), [deck](Painter& art) { PaintBack(art, deck); });
+    add(kHighlightSprite, [](Painter& art) { PaintHighlight(art); });
+    add(kShadowSprite, [](Painter& art) { PaintShadow(art); });
     return registered;
 }

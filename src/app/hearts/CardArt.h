@@ -13,7 +13,8 @@ class SpriteRegistry;
 // The card pictures, drawn when the game starts and registered as sprites: 52 faces
 // (a white rounded card, rank and suit in the top-left and, upside down, bottom-right
 // corners, a large suit in the middle; hearts and diamonds red, clubs and spades black)
-// and one back per table location deck, each in its own colour and pattern. Pictures
+// one back per table location deck, each in its own colour and pattern, the winner's
+// highlight and the shadow. Pictures
 // are drawn at the pixel size they are shown at, so the renderer never scales them.
 class CardArt {
 public:
@@ -21,6 +22,9 @@ public:
     static constexpr float kUnitsWide = 100.0f;
     static constexpr float kAspect = 1.4f;
     static constexpr int kBackCount = 7;
+    // The glow round a trick's winning card, and the soft shadow under every card.
+    static constexpr const char* kHighlightSprite = "Card Highlight";
+    static constexpr const char* kShadowSprite = "Card Shadow";
 
     // "card_" + the suit's name in lower case + "_" + the rank number, "1" for the ace
     // and the rank value + 2 otherwise: "card_spades_12" is the queen of spades.
@@ -38,4 +42,10 @@ public:
     static void PaintFace(platform::Painter& painter, Suit suit, Rank rank);
     // deck in 1 ... kBackCount; others are drawn as deck 1.
     static void PaintBack(platform::Painter& painter, int deck);
+    // A golden ring along the card's edge, clear inside: it is drawn over the face.
+    static void PaintHighlight(platform::Painter& painter);
+    // A black card shape; the table sets its alpha.
+    static void PaintShadow(platform::Painter& painter);
+    // Faces, backs, the highlight and the shadow.
+    static constexpr int kSpriteCount = 52 + kBackCount + 2;
 };

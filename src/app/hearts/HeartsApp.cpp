@@ -86,7 +86,7 @@ bool HeartsApp::PaintArtForScreen() {
     const int pixelWidth = PixelsFor(TablePreviewScene::kCardSize.x, scale);
     if (pixelWidth == _artPixelWidth)
         return true;
-    const int expected = 52 + CardArt::kBackCount;
+    const int expected = CardArt::kSpriteCount;
     const int medals = static_cast<int>(MedalSprites::kPlaces.size()) + 1;
     if (CardArt::PaintAll(*_painter, _sprites, pixelWidth) != expected ||
         MedalArt::PaintAll(*_painter, _sprites, PixelsFor(MedalSprites::kShownSize, scale)) !=

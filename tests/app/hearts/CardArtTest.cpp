@@ -156,10 +156,10 @@ TEST_F(CardArtPixels, EachBackHasItsOwnColourAndPattern) {
     }
 }
 
-TEST_F(CardArtPixels, PaintAllRegistersEveryFaceAndBackAtTheAskedSize) {
+TEST_F(CardArtPixels, PaintAllRegistersEveryPictureAtTheAskedSize) {
     platform::SpriteRegistry sprites;
-    EXPECT_EQ(CardArt::PaintAll(*painter, sprites, 60), 52 + CardArt::kBackCount);
-    EXPECT_EQ(sprites.size(), 52u + CardArt::kBackCount);
+    EXPECT_EQ(CardArt::PaintAll(*painter, sprites, 60), CardArt::kSpriteCount);
+    EXPECT_EQ(sprites.size(), static_cast<std::size_t>(CardArt::kSpriteCount));
     for (int s = 0; s < 4; ++s) {
         for (int r = 0; r < 13; ++r) {
             const std::string name =
@@ -173,6 +173,8 @@ TEST_F(CardArtPixels, PaintAllRegistersEveryFaceAndBackAtTheAskedSize) {
     }
     for (int deck = 1; deck <= CardArt::kBackCount; ++deck)
         EXPECT_NE(sprites.Find(CardArt::BackSpriteName(deck)), nullptr) << deck;
+    EXPECT_NE(sprites.Find(CardArt::kHighlightSprite), nullptr);
+    EXPECT_NE(sprites.Find(CardArt::kShadowSprite), nullptr);
 }
 
 }  // namespace

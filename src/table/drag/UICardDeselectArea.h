@@ -12,6 +12,8 @@ class UICardDeselectArea : public UICardDropArea {
 public:
     // Set by the table scene before the area is enabled.
     void SetHuman(UIHumanPlayer& human, FanCardsLayout& fan);
+    // The hand alone, with no seat to register with.
+    void SetFan(FanCardsLayout& fan);
 
     bool IsOccupied() const override { return false; }
     bool CanAttachCard() const override { return canBeUsedByPlayer(); }

@@ -7,17 +7,23 @@
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
 #include "services/SceneSingleton.h"
+#include "services/UtilityLogging.h"
 
 class UICard;
 class UICardDropArea;
 
 // Follows the finger with the dragged card and decides, when it lifts, which drop area
 // receives it ("OnCardPutInContainer"). A drag may neither start nor go below the
-// lowest bound the human's fan sets.
+// lowest bound the human's fan sets. While dragged the card lets the pointer through,
+// so the fan under it still feels the finger.
 class UIDragController : public SceneSingleton<UIDragController> {
 public:
+    static inline Utility::ConditionalDebug DRAG_INFO{false, "UIDragController"};
+
     // How far down (world units) a card taken out of a slot must go to return to the hand.
     static constexpr float kDeselectDistance = 2.236068f;
+    // The share of the way to the finger the card covers each frame.
+    static constexpr float kFollowFactor = 0.5f;
 
     UICard* CardBeingDragged() const { return _cardBeingDragged.Get(); }
     bool IsDragging() const { return _cardBeingDragged.IsAlive(); }
@@ -41,6 +47,12 @@ protected:
     void Update() override;
 
 private:
+    // Every active area that can take a card now.
+    static std::vector<UICardDropArea*> GetCardDropAreas();
+    // The hand's area, or null.
+    static UICardDropArea* HumanDeselectArea();
+    UICardDropArea* NearestArea(const std::vector<UICardDropArea*>& areas, bool freeOnly) const;
+
     platform::ObjectRef<UICard> _cardBeingDragged;
     platform::Vector2 positionPreDrag{};
     platform::Vector3 rotationPreDrag{};

@@ -12,13 +12,15 @@ struct TrickTurnInfo;
 class UIHumanPlayer : public UIPlayer {
 public:
     UICardDeselectArea* DeselectionArea() const { return _deselectionArea.Get(); }
-    void SetDeselectArea(UICardDeselectArea& area) { _deselectionArea = &area; }
+    void SetDeselectArea(UICardDeselectArea& area);
     int MaxCardSelection() const { return _maxCardSelection; }
     // Only 1 (playing) and 3 (passing) are taken.
     void SetMaxCardSelection(int value);
 
     platform::Vector3 ScoreFlyoutSource() const override;
     void SetUp(const BasePlayer& player, UIController& controller) override;
+    // Enables exactly the cards of info.SelectedCards and fans the hand again. (The
+    // two-of-clubs tutorial counts as seen until tutorials come.)
     void SetSelectableCards(const TrickTurnInfo& info);
     void AnimateCard(UICard& view) override;
 
@@ -30,9 +32,7 @@ protected:
 
 private:
     void OnCardsSelectedCompleted(const void* sender, const IEventInfo* info);
-    void OnFanSettledForTwoOfClubs();
 
     platform::ObjectRef<UICardDeselectArea> _deselectionArea;
     int _maxCardSelection = 3;
-    bool _waitingForTwoOfClubs = false;
 };

@@ -26,6 +26,7 @@ class UIController;
 namespace platform {
 class GameObject;
 class Image;
+class Transform;
 }  // namespace platform
 
 // A player's seat at the table: the hand's card views in a fan, the flights of played
@@ -65,6 +66,8 @@ public:
     const BasePlayer* Player() const { return _player; }
     HeartsAIBrain* AIBrain() const { return _aiBrain.Get(); }
     ICardsLayout& CardsLayout() const;
+    // The scale that makes a card under `space` look as large as this seat's fan cards.
+    float CardScaleIn(const platform::Transform* space) const;
     FanCardsLayout& GetHandContainer() const { return *_handContainer; }
     TrickPlayerUI& GetTrickPlayerUI() const { return *_trickPlayerUI; }
     SummaryUIElement& GetMedalUI() const { return *_roundSummaryElement; }
@@ -94,7 +97,8 @@ public:
     void PutCardsInDiscardPile(const Card& card, UIPlayer& fromPlayer,
                                std::function<void(int)> callback, int leadWinner);
     void UpdateTrickUI(const PlayerScoreTracking& tracking);
-    void UpdateAnimationState(CharacterExpression expression, float duration);
+    // The portrait's face for `duration` seconds; a seat without a portrait shows none.
+    virtual void UpdateAnimationState(CharacterExpression expression, float duration);
     void SetArrowDisplay(bool show);
     void OverwriteArrow(platform::Image& image);
 
@@ -117,7 +121,11 @@ protected:
     void AnimateFlip(UICard& view, UIPlayer& receiver);
     // Re-parents a flying card above the seats, keeping its place on screen.
     void LiftForFlight(UICard& view) const;
+    // The played card is in the trick slot: the engine's trick goes on.
     void Landed(UICard& view);
+    // Null for a card the seat does not hold.
+    UICard* FindUICard(const Card& card) const;
+    const platform::GameObject* ScoreFlyoutSourceObject() const { return _scoreFlyoutSource.Get(); }
 
 private:
     const BasePlayer* _player = nullptr;

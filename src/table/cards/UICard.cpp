@@ -28,7 +28,6 @@ constexpr Vector3 kRaisedFrontPosition{-20.0f, 25.0f, 0.0f};
 constexpr Vector3 kRaisedShadowPosition{5.0f, -6.0f, 0.0f};
 constexpr float kRaisedShadowScale = 1.2f;
 constexpr float kRaisedShadowAlpha = 0.3f;
-constexpr float kRaiseSeconds = 0.2f;
 
 constexpr Vector3 kWinnerPunch{0.05f, 0.05f, 0.0f};
 constexpr int kWinnerPulses = 3;

@@ -38,6 +38,8 @@ public:
     static constexpr std::string_view kShadow = "Shadow";
     // The tint of the face of a card that cannot be chosen.
     static constexpr platform::Color kDisabledTint{0.6f, 0.6f, 0.6f, 1.0f};
+    // How long raising or lowering a card takes.
+    static constexpr float kRaiseSeconds = 0.2f;
     // The shadow of a card lying in place.
     static constexpr platform::Color kRestingShadow{0.0f, 0.0f, 0.0f, 0.6f};
 

@@ -29,6 +29,10 @@ bool UICardDropArea::Contains(const UICard& card) const {
     return _uiCard.Get() == &card;
 }
 
+void UICardDropArea::Hold(UICard* card) {
+    _uiCard = card;
+}
+
 UICard* UICardDropArea::DetachCard() {
     UICard* card = _uiCard.Get();
     _uiCard = nullptr;

@@ -43,7 +43,7 @@ public:
 protected:
     void AnimateCardHoveringToContainer(UICard& card, UICardDropArea& target,
                                         SoundCallback soundCallback);
-    void Hold(UICard* card) { _uiCard = card; }
+    void Hold(UICard* card);
 
 private:
     bool _canBeUsedByPlayer = true;

@@ -169,6 +169,22 @@ Notes Whoosh(float from, float to, float duration) {
     return {air, Sweep(Waveform::Sine, 0.0f, duration, from, to, 0.2f)};
 }
 
+// The round summary's medals ring higher for every place they appear at, and swap with
+// a swish and a chime that climbs with each swap.
+Notes MedalAppear(int place) {
+    const int pitches[] = {G5, E5, C5, A4};
+    Notes notes = Chime(0.0f, pitches[place], 0.3f, 0.4f);
+    Add(notes, Chime(0.05f, pitches[place] + 7, 0.25f, 0.2f));
+    return notes;
+}
+
+Notes MedalSwap(int swap) {
+    const int pitches[] = {C5, E5, G5, C6};
+    Notes notes = Whoosh(400.0f, 800.0f, 0.3f);
+    Add(notes, Chime(0.25f, pitches[swap], 0.3f, 0.35f));
+    return notes;
+}
+
 SynthSound Sound(Notes notes) {
     return SynthSound{std::move(notes)};
 }
@@ -278,6 +294,9 @@ std::vector<SynthClip> SoundLibrary::Clips() {
                                               Chord(0.3f, {G4, C5, E5}, 0.6f, 0.18f)})),
         Named(S::NUMBER_FLASH, Concat({Chime(0.0f, G5 + 12, 0.08f, 0.35f)})),
         Named(S::BONUS_RANK_APPEAR, Concat({Chime(0.0f, E5, 0.3f), Chime(0.1f, A5, 0.4f)})),
+        Named(S::SUBMIT_SCORE,
+              Concat({Chime(0.0f, C5, 0.2f), Chime(0.08f, G5, 0.2f), Chime(0.16f, C6, 0.45f)})),
+        Named(S::DEAL_BUTTON, Concat({Chime(0.0f, D5, 0.2f), Flick(0.05f, 0.5f)})),
         Named(S::THIRTY_SECONDS_LEFT_TRANSITION, Sound(Beeps(2, E5, 0.18f))),
         Named(S::TEN_SECONDS_LEFT_TRANSITION, Sound(Beeps(3, A5, 0.14f))),
         Named(S::SCORE_DIALOG_STINGER,
@@ -294,6 +313,11 @@ std::vector<SynthClip> SoundLibrary::Clips() {
         Named(S::GAMEPLAY_MUSIC, Tune(100.0f, {kAm, kF, kC, kG}, 2, Waveform::Triangle, true)),
         Named(S::GAMEPLAY_MUSIC_30S, Tune(132.0f, {kAm, kDm, kE, kAm}, 4, Waveform::Square, true)),
     };
+    for (std::size_t place = 0; place < S::MEDAL_APPEARS.size(); ++place)
+        clips.push_back(
+            Named(S::MEDAL_APPEARS[place], Sound(MedalAppear(static_cast<int>(place)))));
+    for (std::size_t swap = 0; swap < S::MEDAL_SWAPS.size(); ++swap)
+        clips.push_back(Named(S::MEDAL_SWAPS[swap], Sound(MedalSwap(static_cast<int>(swap)))));
     for (std::size_t step = 0; step < S::POINTS_MULTIPLIERS.size(); ++step)
         clips.push_back(
             Named(S::POINTS_MULTIPLIERS[step], Sound(Multiplier(static_cast<int>(step)))));

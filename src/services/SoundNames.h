@@ -38,6 +38,16 @@ struct SoundNames {
     static constexpr std::string_view ROUND_COMPLETE_TEXT = "Round Complete Text";
     static constexpr std::string_view NUMBER_FLASH = "Number Flash";
     static constexpr std::string_view BONUS_RANK_APPEAR = "Bonus Rank Appear";
+    static constexpr std::string_view MEDAL_APPEAR_1 = "Medal Appear 1";
+    static constexpr std::string_view MEDAL_APPEAR_2 = "Medal Appear 2";
+    static constexpr std::string_view MEDAL_APPEAR_3 = "Medal Appear 3";
+    static constexpr std::string_view MEDAL_APPEAR_4 = "Medal Appear 4";
+    static constexpr std::string_view MEDAL_SWAP_1 = "Medal Swap 1";
+    static constexpr std::string_view MEDAL_SWAP_2 = "Medal Swap 2";
+    static constexpr std::string_view MEDAL_SWAP_3 = "Medal Swap 3";
+    static constexpr std::string_view MEDAL_SWAP_4 = "Medal Swap 4";
+    static constexpr std::string_view SUBMIT_SCORE = "Submit Score";
+    static constexpr std::string_view DEAL_BUTTON = "Deal Button";
     static constexpr std::string_view THIRTY_SECONDS_LEFT_TRANSITION = "30s Left Transition";
     static constexpr std::string_view TEN_SECONDS_LEFT_TRANSITION = "10s Left Transition";
     static constexpr std::string_view SCORE_DIALOG_STINGER = "ScoreDialogStinger";
@@ -59,6 +69,11 @@ struct SoundNames {
     static constexpr std::array PLAYER_HEARTS_COLLECTED = {
         PLAYER_ONE_HEART_COLLECTED, PLAYER_TWO_HEARTS_COLLECTED, PLAYER_THREE_HEARTS_COLLECTED,
         PLAYER_FOUR_HEARTS_COLLECTED};
+    // Index n - 1 for the round summary's n-th medal to appear and its n-th medal swap.
+    static constexpr std::array MEDAL_APPEARS = {MEDAL_APPEAR_1, MEDAL_APPEAR_2, MEDAL_APPEAR_3,
+                                                 MEDAL_APPEAR_4};
+    static constexpr std::array MEDAL_SWAPS = {MEDAL_SWAP_1, MEDAL_SWAP_2, MEDAL_SWAP_3,
+                                               MEDAL_SWAP_4};
     // Index 0 for the first step of the outro's multiplier.
     static constexpr std::array POINTS_MULTIPLIERS = {POINTS_MULTIPLIER_01, POINTS_MULTIPLIER_02,
                                                       POINTS_MULTIPLIER_03, POINTS_MULTIPLIER_04,
@@ -97,6 +112,16 @@ struct SoundNames {
                                               ROUND_COMPLETE_TEXT,
                                               NUMBER_FLASH,
                                               BONUS_RANK_APPEAR,
+                                              MEDAL_APPEAR_1,
+                                              MEDAL_APPEAR_2,
+                                              MEDAL_APPEAR_3,
+                                              MEDAL_APPEAR_4,
+                                              MEDAL_SWAP_1,
+                                              MEDAL_SWAP_2,
+                                              MEDAL_SWAP_3,
+                                              MEDAL_SWAP_4,
+                                              SUBMIT_SCORE,
+                                              DEAL_BUTTON,
                                               THIRTY_SECONDS_LEFT_TRANSITION,
                                               TEN_SECONDS_LEFT_TRANSITION,
                                               SCORE_DIALOG_STINGER,

@@ -140,4 +140,9 @@ private:
     platform::ObjectRef<platform::Image> _arrow;
     float _arrowStartingYPos = 0.0f;
     std::map<const Card*, UICard*> _cards;
+
+    // The round summary's (UIPlayerSummary.cpp): the medal's total updates still to come
+    // (the heart's, then the queen's) before the seat is ready for the medal swap.
+    void OnMedalTextUpdated();
+    int _summaryTextUpdatesLeft = 0;
 };

@@ -5,6 +5,8 @@
 #include <limits>
 #include <set>
 
+#include "app/BuiltInPolicy.h"
+#include "app/MatchRulesOptions.h"
 #include "app/SimInputError.h"
 
 namespace {
@@ -68,20 +70,9 @@ int ParseCount(std::string_view option, std::string_view text, int least) {
     return count;
 }
 
-std::pair<std::string, std::string> ParseParam(std::string_view text) {
-    const std::size_t equals = text.find('=');
-    if (equals == std::string_view::npos || equals == 0)
-        Fail("--param takes KEY=VALUE, not '" + std::string(text) + "'");
-    return {std::string(text.substr(0, equals)), std::string(text.substr(equals + 1))};
-}
-
 void ParseHuman(std::string_view text, SimArguments& parsed) {
-    if (text == "bot") {
-        parsed.human = SimHuman::Bot;
-    } else if (text == "random") {
-        parsed.human = SimHuman::Random;
-    } else if (text == "first") {
-        parsed.human = SimHuman::First;
+    if (const std::optional<SimHuman> builtIn = BuiltInPolicy::Parse(text)) {
+        parsed.human = *builtIn;
     } else if (text.starts_with(kReplayPrefix) && text.size() > kReplayPrefix.size()) {
         parsed.human = SimHuman::Replay;
         parsed.replayFile = std::string(text.substr(kReplayPrefix.size()));
@@ -110,7 +101,7 @@ SimArguments SimArguments::Parse(const std::vector<std::string_view>& args) {
         } else if (option == "--matches") {
             parsed.matches = ParseCount(option, cursor.ValueOf(option), 1);
         } else if (option == "--param") {
-            parsed.params.push_back(ParseParam(cursor.ValueOf(option)));
+            parsed.params.push_back(MatchRulesOptions::ParseParam(cursor.ValueOf(option)));
         } else if (option == "--params") {
             parsed.paramsFile = std::string(cursor.ValueOf(option));
         } else if (option == "--random-values") {

@@ -7,17 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/SimHuman.h"
 #include "app/headless/HumanTiming.h"
-
-// Who plays the human's seat in the simulator.
-enum class SimHuman : int {
-    Bot = 0,
-    Random = 1,
-    First = 2,
-    Replay = 3,
-    // An agent process: --human exec:COMMAND.
-    Agent = 4,
-};
 
 // The command line of hearts-sim. Parsing only checks the arguments themselves;
 // the files they name are read later.

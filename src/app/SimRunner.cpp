@@ -8,10 +8,13 @@
 #include <utility>
 
 #include "app/AgentPolicy.h"
+#include "app/BuiltInPolicy.h"
 #include "app/MatchListReader.h"
+#include "app/MatchOutcome.h"
 #include "app/MatchPrettyPrinter.h"
 #include "app/MatchRecorder.h"
 #include "app/MatchReport.h"
+#include "app/MatchRulesOptions.h"
 #include "app/RandomValuesService.h"
 #include "app/ReplayPolicy.h"
 #include "app/ReportDifference.h"
@@ -20,19 +23,12 @@
 #include "app/SimSummary.h"
 #include "app/SimWorkers.h"
 #include "app/headless/HeadlessMatch.h"
-#include "match/MatchController.h"
-#include "match/MatchTimeController.h"
-#include "rules/RulesController.h"
-#include "rules/ScoreController.h"
 #include "sdk/LocalTournamentService.h"
 #include "sdk/TournamentCatalog.h"
 #include "sdk/TournamentServiceScope.h"
 
 SimRunner::SimRunner(SimArguments arguments) : _arguments(std::move(arguments)) {
-    if (_arguments.paramsFile)
-        _parameters = SimInputFiles::ReadMatchParameters(*_arguments.paramsFile);
-    for (const auto& [key, value] : _arguments.params)
-        _parameters[key] = value;
+    _parameters = MatchRulesOptions::Apply({}, _arguments.paramsFile, _arguments.params);
     if (_arguments.randomValuesFile)
         _randomValues = SimInputFiles::ReadRandomValues(*_arguments.randomValuesFile);
     if (_arguments.verifyFile) {
@@ -80,20 +76,12 @@ HumanPolicyFactory SimRunner::PolicyFor(std::uint32_t seed) const {
             return std::make_unique<ReplayPolicy>(*hands);
         };
     }
-    switch (_arguments.human) {
-        case SimHuman::Random:
-            return [](const HumanSeat& seat) { return MakeRandomPolicy(seat.matchSeed); };
-        case SimHuman::First:
-            return [](const HumanSeat&) { return MakeFirstCardPolicy(); };
-        case SimHuman::Agent:
-            return [agent = _agent.get()](const HumanSeat& seat) {
-                return std::make_unique<AgentPolicy>(*agent, seat);
-            };
-        case SimHuman::Replay:
-        case SimHuman::Bot:
-            break;
+    if (_arguments.human == SimHuman::Agent) {
+        return [agent = _agent.get()](const HumanSeat& seat) {
+            return std::make_unique<AgentPolicy>(*agent, seat);
+        };
     }
-    return [](const HumanSeat& seat) { return MakeBotPolicy(seat.brain); };
+    return BuiltInPolicy::Factory(_arguments.human);
 }
 
 MatchRecord SimRunner::PlayMatch(std::uint32_t seed) const {
@@ -126,17 +114,8 @@ MatchRecord SimRunner::PlayMatch(std::uint32_t seed, const MatchRules& parameter
     HeadlessMatch match(std::move(setup));
     match.Run();
     recorder->EndMatch();
-
-    const MatchController& controller = match.Match();
-    if (controller.GameIsFinishedQuit())
-        record.end = MatchRecord::kEndAbandoned;
-    else if (controller.GameIsFinishedOutOfTime())
-        record.end = MatchRecord::kEndTime;
-    record.elapsed = match.Rules().initialTimeForMatch() - match.Clock().timeRemainingForPlay();
-    const ScoreController& scores = match.Scores();
-    record.score = scores.actualScore();
-    record.breakdown = MatchReport::Breakdown(scores);
-    record.draws = static_cast<std::size_t>(match.DrawCount());
+    MatchOutcome::Complete(record, match.Match(), match.Rules(), match.Clock(), match.Scores(),
+                           match.DrawCount());
     return record;
 }
 

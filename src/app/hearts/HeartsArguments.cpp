@@ -2,7 +2,12 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <utility>
+
+#include "app/BuiltInPolicy.h"
+#include "app/MatchRulesOptions.h"
+#include "app/SimInputError.h"
 
 namespace {
 
@@ -42,6 +47,7 @@ bool ParseSceneTest(std::string_view text, HeartsArguments::SceneTest& sceneTest
 std::optional<HeartsArguments> HeartsArguments::Parse(const std::vector<std::string_view>& args,
                                                       std::string& error) {
     HeartsArguments parsed;
+    bool framesGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view option = args[i];
         if (option == "--headless") {
@@ -53,7 +59,9 @@ std::optional<HeartsArguments> HeartsArguments::Parse(const std::vector<std::str
             continue;
         }
         if (option != "--frames" && option != "--dt" && option != "--screenshot" &&
-            option != "--size" && option != "--seed" && option != "--scene-test") {
+            option != "--size" && option != "--seed" && option != "--scene-test" &&
+            option != "--autoplay" && option != "--param" && option != "--params" &&
+            option != "--report") {
             error = "unknown argument '" + std::string(option) + "'";
             return std::nullopt;
         }
@@ -68,6 +76,24 @@ std::optional<HeartsArguments> HeartsArguments::Parse(const std::vector<std::str
                 error = "--frames takes a whole number of at least 1, not " + quoted;
                 return std::nullopt;
             }
+            framesGiven = true;
+        } else if (option == "--autoplay") {
+            parsed.autoplay = BuiltInPolicy::Parse(value);
+            if (!parsed.autoplay) {
+                error = "--autoplay takes bot, random or first, not " + quoted;
+                return std::nullopt;
+            }
+        } else if (option == "--param") {
+            try {
+                parsed.params.push_back(MatchRulesOptions::ParseParam(value));
+            } catch (const SimInputError& problem) {
+                error = problem.what();
+                return std::nullopt;
+            }
+        } else if (option == "--params") {
+            parsed.paramsFile = std::string(value);
+        } else if (option == "--report") {
+            parsed.reportFile = std::string(value);
         } else if (option == "--dt") {
             if (!ParseNumber(value, parsed.dt) || !std::isfinite(parsed.dt) || parsed.dt < 0.0f) {
                 error = "--dt takes a number of seconds of at least 0, not " + quoted;
@@ -98,23 +124,56 @@ std::optional<HeartsArguments> HeartsArguments::Parse(const std::vector<std::str
         error = "--screenshot needs --headless";
         return std::nullopt;
     }
+    if (!parsed.autoplay) {
+        for (const auto& [option, given] : {std::pair{"--param", !parsed.params.empty()},
+                                            std::pair{"--params", parsed.paramsFile.has_value()},
+                                            std::pair{"--report", parsed.reportFile.has_value()}}) {
+            if (given) {
+                error = std::string(option) + " needs --autoplay";
+                return std::nullopt;
+            }
+        }
+    } else if (parsed.sceneTest != SceneTest::None) {
+        error = "--scene-test plays a match of its own; --autoplay cannot go with it";
+        return std::nullopt;
+    } else if (!framesGiven) {
+        parsed.frames = std::numeric_limits<int>::max();
+    }
     return parsed;
 }
 
 const char* HeartsArguments::Usage() {
     return "usage: hearts [--size WIDTHxHEIGHT] [--seed N] [--scene-test SCREEN]\n"
+           "       hearts [--headless] --autoplay POLICY [--seed N] [--param KEY=VALUE]...\n"
+           "              [--params FILE.json] [--report FILE]\n"
            "       hearts --headless [--frames N] [--dt SECONDS] [--screenshot FILE.png]\n"
            "                         [--size WIDTHxHEIGHT] [--seed N] [--scene-test SCREEN]\n"
            "  --headless    no window: software drawing, a fixed frame step\n"
-           "  --frames N    frames a headless run steps before it ends (default 120)\n"
+           "  --frames N    frames a headless run steps before it ends (default 120; with\n"
+           "                --autoplay the match's end, and N only caps it)\n"
            "  --dt SECONDS  the headless frame step (default 1/60)\n"
            "  --screenshot  the last headless frame, as a PNG\n"
            "  --size        the window in pixels (default 540x960)\n"
-           "  --seed N      the preview deal's seed, or the scene test's match seed (default 1)\n"
+           "  --seed N      the preview deal's seed, or the match seed (default 1)\n"
            "  --scene-test SCREEN\n"
            "                a match of the first local tournament instead of the preview,\n"
            "                the human's seat played by its first legal card, shown at\n"
            "                SCREEN: intro, pause or abort (both opened once the first deal\n"
            "                is on the table), or outro (the match played to its end)\n"
-           "Escape quits the preview; in a scene test it is the phone's back button.";
+           "  --autoplay POLICY\n"
+           "                a match of the first local tournament, the human's seat chosen\n"
+           "                by POLICY and tapped through the pointer: bot, random or first,\n"
+           "                as hearts-sim --human\n"
+           "  --param KEY=VALUE\n"
+           "                a match parameter as the tournament sends it; overrides --params\n"
+           "  --params FILE.json\n"
+           "                match parameters over the tournament's: one JSON object of text\n"
+           "                values\n"
+           "  --report FILE the match's report line when it ends, as hearts-sim --trace\n"
+           "                writes it\n"
+           "Escape quits the preview; in a match it is the phone's back button.";
+}
+
+MatchRules HeartsArguments::AutoplayRules(const MatchRules& tournament) const {
+    return MatchRulesOptions::Apply(tournament, paramsFile, params);
 }

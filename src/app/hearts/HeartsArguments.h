@@ -4,7 +4,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "app/SimHuman.h"
+#include "sdk/MatchRules.h"
 
 // The command line of the hearts program.
 struct HeartsArguments {
@@ -24,8 +28,11 @@ struct HeartsArguments {
 
     // No window: the dummy video driver, the software renderer and a fixed frame step.
     bool headless = false;
-    // Headless runs stop after this many frames.
-    int frames = 120;
+    static constexpr int kDefaultFrames = 120;
+
+    // Headless runs stop after this many frames. With --autoplay and no --frames it is
+    // the largest int: the match's end stops the run, --frames only caps it.
+    int frames = kDefaultFrames;
     // The headless frame step, in seconds.
     float dt = 1.0f / 60.0f;
     // Written after the last headless frame when not empty.
@@ -35,6 +42,15 @@ struct HeartsArguments {
     int height = 960;
     std::uint32_t seed = 1;
     SceneTest sceneTest = SceneTest::None;
+    // A match of the first local tournament, the human's seat played by this policy
+    // (bot, random or first) through the pointer.
+    std::optional<SimHuman> autoplay;
+    // The autoplayed match's parameters, as hearts-sim takes them: in command-line
+    // order, each over the file's, which are over the tournament's.
+    std::vector<std::pair<std::string, std::string>> params;
+    std::optional<std::string> paramsFile;
+    // Where the autoplayed match's report line goes when the match ends.
+    std::optional<std::string> reportFile;
     bool showHelp = false;
 
     // Parses the arguments after the program name. On a bad argument returns nothing
@@ -42,4 +58,9 @@ struct HeartsArguments {
     static std::optional<HeartsArguments> Parse(const std::vector<std::string_view>& args,
                                                 std::string& error);
     static const char* Usage();
+
+    // The rules the autoplayed match plays with: the tournament's, overridden by
+    // --params and --param as hearts-sim overrides its defaults. Reads the parameters
+    // file; throws SimInputError naming it when it is unreadable or malformed.
+    MatchRules AutoplayRules(const MatchRules& tournament) const;
 };

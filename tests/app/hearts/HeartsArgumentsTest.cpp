@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "../SimTestFiles.h"
+#include "app/SimInputError.h"
 
 namespace {
 
@@ -49,6 +53,70 @@ TEST(HeartsArguments, SceneTestNamesTheScreen) {
     EXPECT_EQ(HeartsArguments::Parse({}, error)->sceneTest, SceneTest::None);
 }
 
+TEST(HeartsArguments, AutoplayTakesThePolicyAndTheMatchParameters) {
+    std::string error;
+    const auto parsed = HeartsArguments::Parse(
+        {"--headless", "--autoplay", "random", "--seed", "7", "--param", "player_amount=3",
+         "--params", "p.json", "--param", "empty=", "--report", "match.jsonl"},
+        error);
+    ASSERT_TRUE(parsed) << error;
+    EXPECT_EQ(parsed->autoplay, SimHuman::Random);
+    using Param = std::pair<std::string, std::string>;
+    EXPECT_EQ(parsed->params, (std::vector<Param>{{"player_amount", "3"}, {"empty", ""}}));
+    EXPECT_EQ(parsed->paramsFile, "p.json");
+    EXPECT_EQ(parsed->reportFile, "match.jsonl");
+    for (const auto& [name, expected] :
+         {std::pair{"bot", SimHuman::Bot}, std::pair{"first", SimHuman::First}}) {
+        SCOPED_TRACE(name);
+        // A window is allowed too.
+        EXPECT_EQ(HeartsArguments::Parse({"--autoplay", name}, error)->autoplay, expected);
+    }
+    EXPECT_FALSE(HeartsArguments::Parse({}, error)->autoplay);
+}
+
+// The match's end stops an autoplayed run; --frames, when given, still caps it.
+TEST(HeartsArguments, AutoplayRunsHaveNoFrameLimitUnlessGiven) {
+    struct Row {
+        std::vector<std::string_view> args;
+        int frames;
+    };
+    for (const Row& row : {
+             Row{{"--headless"}, HeartsArguments::kDefaultFrames},
+             Row{{"--headless", "--autoplay", "bot"}, std::numeric_limits<int>::max()},
+             Row{{"--headless", "--autoplay", "bot", "--frames", "500"}, 500},
+             Row{{"--headless", "--frames", "500", "--autoplay", "bot"}, 500},
+         }) {
+        std::string error;
+        const auto parsed = HeartsArguments::Parse(row.args, error);
+        ASSERT_TRUE(parsed) << error;
+        EXPECT_EQ(parsed->frames, row.frames);
+    }
+}
+
+TEST(HeartsArguments, AutoplayRulesOverrideTheTournamentsAsTheSimulatorDoes) {
+    const std::string paramsFile =
+        WriteTestFile("params.json", R"({"player_amount": "3", "match_length": "120"})");
+    std::string error;
+    const auto parsed = HeartsArguments::Parse(
+        {"--autoplay", "bot", "--param", "match_length=90", "--params", paramsFile}, error);
+    ASSERT_TRUE(parsed) << error;
+    const MatchRules tournament{{"player_amount", "4"}, {"max_bot_error_rate", "40"}};
+    EXPECT_EQ(
+        parsed->AutoplayRules(tournament),
+        (MatchRules{{"player_amount", "3"}, {"match_length", "90"}, {"max_bot_error_rate", "40"}}));
+
+    const auto broken = HeartsArguments::Parse(
+        {"--autoplay", "bot", "--params", WriteTestFile("broken.json", "[1, 2]")}, error);
+    ASSERT_TRUE(broken) << error;
+    try {
+        broken->AutoplayRules(tournament);
+        ADD_FAILURE() << "a list of numbers read as match parameters";
+    } catch (const SimInputError& problem) {
+        EXPECT_EQ(std::string(problem.what()),
+                  "'" + *broken->paramsFile + "' is not a JSON object of match parameters");
+    }
+}
+
 TEST(HeartsArguments, BadArgumentsSayWhatIsWrong) {
     struct Row {
         std::vector<std::string_view> args;
@@ -73,6 +141,18 @@ TEST(HeartsArguments, BadArgumentsSayWhatIsWrong) {
                  "--scene-test takes intro, pause, abort or outro, not 'lobby'"},
              Row{{"--scene-test", "Pause"},
                  "--scene-test takes intro, pause, abort or outro, not 'Pause'"},
+             Row{{"--autoplay"}, "--autoplay needs a value"},
+             Row{{"--autoplay", "smart"}, "--autoplay takes bot, random or first, not 'smart'"},
+             Row{{"--autoplay", "replay:r.jsonl"},
+                 "--autoplay takes bot, random or first, not 'replay:r.jsonl'"},
+             Row{{"--autoplay", "bot", "--param", "player_amount"},
+                 "--param takes KEY=VALUE, not 'player_amount'"},
+             Row{{"--autoplay", "bot", "--param", "=3"}, "--param takes KEY=VALUE, not '=3'"},
+             Row{{"--param", "player_amount=3"}, "--param needs --autoplay"},
+             Row{{"--params", "p.json"}, "--params needs --autoplay"},
+             Row{{"--headless", "--report", "match.jsonl"}, "--report needs --autoplay"},
+             Row{{"--headless", "--autoplay", "bot", "--scene-test", "outro"},
+                 "--scene-test plays a match of its own; --autoplay cannot go with it"},
          }) {
         SCOPED_TRACE(row.error);
         std::string error;

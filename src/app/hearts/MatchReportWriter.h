@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/MatchRecord.h"
+#include "app/MatchRecorder.h"
+#include "app/SimOutput.h"
+#include "platform/core/Component.h"
+#include "platform/core/ObjectRef.h"
+
+class MatchController;
+class MatchTimeController;
+class RulesController;
+class ScoreController;
+
+// Writes the match's report line into a file, the line hearts-sim --trace makes of the
+// same match: the proof of an autoplayed match. Lives on the match's object beside its
+// controllers and records the bus from Awake, so it is added before the game starts.
+// - The file is created (or emptied) on Awake: a path that cannot be written fails
+//   before the match is played.
+// - Once the outro has begun, the record is completed and the line written, once.
+// - A failure is one error line naming the file; failed() turns true for good.
+class MatchReportWriter : public platform::Component {
+public:
+    // `drawCount` gives the tournament values the match has drawn so far.
+    MatchReportWriter(std::string reportPath, std::uint32_t seed,
+                      std::function<std::uint64_t()> drawCount);
+    ~MatchReportWriter() override;
+
+    // The file could not be created or written: the app exits with status 1.
+    bool failed() const { return _failed; }
+    // The line is in the file, flushed and closed.
+    bool written() const { return _written; }
+
+protected:
+    void Awake() override;
+    // After the frame's updates and sequences, where the match ends.
+    void LateUpdate() override;
+
+private:
+    void Fail(const std::string& problem);
+
+    std::string _reportPath;
+    std::function<std::uint64_t()> _drawCount;
+    MatchRecord _record;
+    std::optional<MatchRecorder> _recorder;
+    std::optional<SimOutput> _output;
+    platform::ObjectRef<MatchController> _match;
+    platform::ObjectRef<RulesController> _rules;
+    platform::ObjectRef<MatchTimeController> _clock;
+    platform::ObjectRef<ScoreController> _scores;
+    bool _written = false;
+    bool _failed = false;
+};

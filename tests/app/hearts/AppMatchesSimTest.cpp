@@ -1,0 +1,93 @@
+// The hearts program, headless with --autoplay, plays one whole match at the real table
+// and reports it; hearts-sim, given the app's elapsed play time, must print the very same
+// line: the same draws, deals, passes, tricks and score.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "../SimProcess.h"
+#include "app/ReportDifference.h"
+#include "support/NamedCase.h"
+
+namespace {
+
+using testsupport::PrintTo;
+
+// Twice the default match's five minutes at 1/60 s: a run whose table stops playing
+// still ends.
+constexpr const char* kFrameCap = "36000";
+
+struct AppMatchCase {
+    const char* name;
+    const char* policy;
+    std::uint32_t seed;
+    // --param options, the same for both programs.
+    const char* params;
+    // When set, the contents of a --params file both programs read.
+    const char* paramsFile;
+};
+
+// The raw text of the line's "elapsed" value, as hearts-sim --elapsed takes it back.
+std::string ElapsedText(const std::string& line) {
+    constexpr std::string_view kKey = "\"elapsed\":";
+    const std::size_t start = line.find(kKey);
+    if (start == std::string::npos)
+        return "";
+    const std::size_t value = start + kKey.size();
+    return line.substr(value, line.find(',', value) - value);
+}
+
+class AppMatchesSim : public testing::TestWithParam<AppMatchCase> {};
+
+TEST_P(AppMatchesSim, TheAppsReportIsTheSimulatorsLine) {
+    const AppMatchCase& row = GetParam();
+    std::string params = row.params;
+    if (row.paramsFile != nullptr)
+        params += " --params '" + WriteTestFile("params.json", row.paramsFile) + "'";
+    const std::string match =
+        std::string(" --seed ") + std::to_string(row.seed) + " " + params + " ";
+
+    const std::string report = WriteTestFile("app.jsonl", "");
+    const std::string errPath = WriteTestFile("app-stderr.txt", "");
+    const std::string app = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") +
+                            HEARTS_PATH + "' --headless --frames " + kFrameCap + " --autoplay " +
+                            row.policy + match + "--report '" + report + "' >/dev/null 2>'" +
+                            errPath + "'";
+    const int status = std::system(app.c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "hearts failed:\n"
+                                                               << ReadFile(errPath);
+    const std::vector<std::string> appLines = Lines(ReadFile(report));
+    ASSERT_EQ(appLines.size(), 1u) << "hearts wrote no single report line:\n"
+                                   << ReadFile(report) << ReadFile(errPath);
+    const std::string elapsed = ElapsedText(appLines[0]);
+    ASSERT_FALSE(elapsed.empty()) << appLines[0];
+
+    const RunResult sim =
+        RunSim("--trace --human " + std::string(row.policy) + match + "--elapsed " + elapsed);
+    ASSERT_EQ(sim.exitCode, 0) << sim.err;
+    const std::vector<std::string> simLines = Lines(sim.out);
+    ASSERT_EQ(simLines.size(), 1u) << sim.out;
+    EXPECT_EQ(ReportDifference::First(appLines[0], simLines[0]), "");
+    EXPECT_EQ(appLines[0], simLines[0]);
+}
+
+// Each policy twice, each set of parameters at least once, a seed of its own per row.
+INSTANTIATE_TEST_SUITE_P(
+    Matches, AppMatchesSim,
+    testing::Values(
+        AppMatchCase{"DefaultsByTheBotPolicy", "bot", 1, "", nullptr},
+        AppMatchCase{"DefaultsAtRandom", "random", 2, "", nullptr},
+        AppMatchCase{"ThreePlayersByFirstCards", "first", 3, "--param player_amount=3", nullptr},
+        AppMatchCase{"ThreePlayersByTheBotPolicy", "bot", 4, "--param player_amount=3", nullptr},
+        // Eight to ace: 28 cards, 7 a hand; from a parameters file.
+        AppMatchCase{"ShortDeckAtRandom", "random", 5, "", R"({"min_card_rank": "Eight"})"},
+        AppMatchCase{"FourHandsByFirstCards", "first", 6, "--param default_round_number=4",
+                     nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -27,6 +27,12 @@
 #include "services/SoundNames.h"
 #include "support/SceneTest.h"
 
+// A player's hand: the penalty cards it won, in short notation, and its place.
+struct HandResult {
+    const char* cards;
+    int rank;
+};
+
 // A bot that never decides: the tests only hand it the tricks it won.
 class SummaryBot : public BasePlayer {
 public:
@@ -44,11 +50,6 @@ protected:
     static constexpr float kFrame = 1.0f / 64.0f;
     // The medal pictures by place.
     static constexpr std::string_view kMedals[] = {"gold", "silver", "bronze", "wood"};
-
-    struct Result {
-        const char* cards;
-        int rank;
-    };
 
     SummaryTable() {
         SoundNames::RegisterWithAudioPackage();
@@ -70,7 +71,7 @@ protected:
 
     // Hand `round` starts, every player wins its cards, the points join the totals and the
     // places are given out.
-    void EndHand(int round, const std::vector<Result>& results) {
+    void EndHand(int round, const std::vector<HandResult>& results) {
         GameEventInfo start;
         start.CurrentRound = round;
         EventSystemHandler::Instance().DispatchEvent(EventsIDs::NEW_ROUND_START, this, &start);

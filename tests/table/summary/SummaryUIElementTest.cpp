@@ -34,9 +34,7 @@ protected:
     float Alpha(std::size_t seat) const {
         return Line(seat).gameObject().GetComponent<platform::CanvasGroup>()->alpha();
     }
-    Vector3 Home(std::size_t seat) const {
-        return {kPositions[seat].x, kPositions[seat].y, 0.0f};
-    }
+    Vector3 Home(std::size_t seat) const { return {kPositions[seat].x, kPositions[seat].y, 0.0f}; }
 
     RoundSummaryPanelObjects objects = BuildRoundSummaryPanel(canvas, kPositions, kMedals);
 };

@@ -19,22 +19,22 @@ using platform::Vector2;
 namespace {
 
 // Every layout number of the summary, from the middle of its parent.
-constexpr Vector2 kBoxPosition{0.0f, 90.0f};
-constexpr Vector2 kBoxSize{760.0f, 560.0f};
-constexpr Vector2 kTitlePosition{0.0f, 180.0f};
-constexpr Vector2 kTitleSize{720.0f, 110.0f};
-constexpr float kTitleFontSize = 64.0f;
-constexpr Vector2 kBarPosition{0.0f, 40.0f};
-constexpr Vector2 kBarSize{600.0f, 26.0f};
-constexpr Vector2 kButtonPosition{0.0f, -150.0f};
-constexpr Vector2 kButtonSize{420.0f, 110.0f};
-constexpr float kButtonFontSize = 48.0f;
-constexpr Vector2 kElementSize{250.0f, 110.0f};
-constexpr Vector2 kMedalPosition{-65.0f, 0.0f};
-constexpr Vector2 kMedalSize{96.0f, 96.0f};
-constexpr Vector2 kTotalPosition{55.0f, 0.0f};
-constexpr Vector2 kTotalSize{130.0f, 96.0f};
-constexpr float kTotalFontSize = 56.0f;
+constexpr Vector2 kBoxPosition{0.0f, 110.0f};
+constexpr Vector2 kBoxSize{640.0f, 460.0f};
+constexpr Vector2 kTitlePosition{0.0f, 150.0f};
+constexpr Vector2 kTitleSize{600.0f, 100.0f};
+constexpr float kTitleFontSize = 56.0f;
+constexpr Vector2 kBarPosition{0.0f, 30.0f};
+constexpr Vector2 kBarSize{520.0f, 24.0f};
+constexpr Vector2 kButtonPosition{0.0f, -130.0f};
+constexpr Vector2 kButtonSize{400.0f, 100.0f};
+constexpr float kButtonFontSize = 46.0f;
+constexpr Vector2 kElementSize{220.0f, 100.0f};
+constexpr Vector2 kMedalPosition{-55.0f, 0.0f};
+constexpr Vector2 kMedalSize{88.0f, 88.0f};
+constexpr Vector2 kTotalPosition{50.0f, 0.0f};
+constexpr Vector2 kTotalSize{110.0f, 88.0f};
+constexpr float kTotalFontSize = 52.0f;
 
 constexpr Color kBox{0.03f, 0.16f, 0.09f, 0.88f};
 constexpr Color kCream{1.0f, 0.96f, 0.86f, 1.0f};

@@ -47,7 +47,7 @@ TEST_F(SummaryUIElementTest, ALineShowsTheHandsPointsAndKeepsItsMedalUntilTheRan
     EXPECT_EQ(Line(1).MedalSprite(), "wood");
     EXPECT_FLOAT_EQ(Alpha(1), 0.0f);
     const Vector3 raised = Line(1).transform().localPosition();
-    EXPECT_FLOAT_EQ(raised.y, Home(1).y + 110.0f) << "one line's height above its place";
+    EXPECT_FLOAT_EQ(raised.y, Home(1).y + 100.0f) << "one line's height above its place";
 
     EndHand(1, {{"", 0}, {"4H 5H", 3}, {"QS", 2}, {"", 1}});
     Line(1).SetInfo(Tracking(1), 1);

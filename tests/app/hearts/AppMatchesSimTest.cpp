@@ -18,9 +18,9 @@ namespace {
 
 using testsupport::PrintTo;
 
-// Twice the default match's five minutes at 1/60 s: a run whose table stops playing
-// still ends.
-constexpr const char* kFrameCap = "36000";
+// The default match's five minutes and its second of grace are 18060 frames at 1/60 s:
+// a run whose table stops playing still ends soon after.
+constexpr const char* kFrameCap = "20000";
 
 struct AppMatchCase {
     const char* name;

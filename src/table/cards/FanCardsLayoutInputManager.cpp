@@ -1,6 +1,7 @@
 #include "table/cards/FanCardsLayoutInputManager.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "platform/core/GameObject.h"

@@ -126,19 +126,16 @@ void UICard::Select() {
 void UICard::AnimateHighlightTrickWinner(std::function<void(int)> callback, int leadIndex) {
     EnableCardImage(kHighlight, true);
     platform::Image* highlight = _highlightImage.Get();
-    const auto done = [this, callback = std::move(callback), leadIndex] {
-        EnableCardImage(kHighlight, false);
-        if (callback)
-            callback(leadIndex);
-    };
-    if (highlight == nullptr) {
-        done();
-        return;
-    }
-    platform::TransformTweens::PunchScale(highlight->transform(), kWinnerPunch, TableTimings::T(),
-                                          0, 1.0f)
+    // Without a highlight the card still reports after the same time, never at once.
+    platform::Transform& pulsed = highlight != nullptr ? highlight->transform() : transform();
+    platform::TransformTweens::PunchScale(pulsed, highlight != nullptr ? kWinnerPunch : Vector3{},
+                                          TableTimings::T(), 0, 1.0f)
         .SetLoops(kWinnerPulses, platform::LoopType::Restart)
-        .OnComplete(done);
+        .OnComplete([this, callback = std::move(callback), leadIndex] {
+            EnableCardImage(kHighlight, false);
+            if (callback)
+                callback(leadIndex);
+        });
 }
 
 void UICard::MouseUp() {

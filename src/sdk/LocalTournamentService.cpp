@@ -61,6 +61,7 @@ std::uint64_t StableHash(std::string_view text) {
 LocalTournamentService::LocalTournamentService(std::uint32_t matchSeed) : _generator(matchSeed) {}
 
 float LocalTournamentService::RandomValue() {
+    ++_drawCount;
     return TournamentRandomFormula::ValueFromBits(_generator());
 }
 
@@ -78,6 +79,7 @@ bool LocalTournamentService::StartMatch(const Tournament& tournament,
     }
     const std::uint32_t matchSeed = seed.value_or(SeedFromWallClock());
     _generator.seed(matchSeed);
+    _drawCount = 0;
     _match = Match{TournamentMatchInfo{platform::Guid::NewGuid().ToString(), tournament.name,
                                        tournament.matchType, tournament.cash},
                    matchSeed, tournament.parameters};

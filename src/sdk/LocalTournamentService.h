@@ -52,6 +52,9 @@ public:
     bool StartMatch(const Tournament& tournament, std::optional<std::uint32_t> seed = std::nullopt);
     // The seed of the match in progress, so a match can be replayed.
     std::optional<std::uint32_t> GetMatchSeed() const;
+    // Values drawn since the last match started (or since the service was made): the
+    // "draws" of the match's report.
+    std::uint64_t DrawCount() const { return _drawCount; }
     // The player backed out of the lobby: tells the delegate.
     void LeaveLobby();
     // What the lobby screen plays; empty until set.
@@ -68,6 +71,7 @@ private:
     void EndMatch(std::optional<int> score, std::string_view caller);
 
     std::mt19937 _generator;
+    std::uint64_t _drawCount = 0;
     ITournamentMatchDelegate* _matchDelegate = nullptr;
     std::optional<Match> _match;
     std::string _lobbyMusic;

@@ -69,8 +69,7 @@ void UIController::Subscribe(bool subscribe) {
         subscribe,
         {
             {EventsIDs::GAME_START, EventCallback::Bind<&UIController::OnGameStart>(this)},
-            {EventsIDs::NEW_ROUND_START,
-             EventCallback::Bind<&UIController::OnNewRoundStart>(this)},
+            {EventsIDs::NEW_ROUND_START, EventCallback::Bind<&UIController::OnNewRoundStart>(this)},
             {EventsIDs::ON_CARD_PASS_TURN_START,
              EventCallback::Bind<&UIController::OnPassTurnStart>(this)},
             {EventsIDs::ON_CARD_PASS_TURN_END,
@@ -92,8 +91,17 @@ void UIController::Subscribe(bool subscribe) {
         });
 }
 
+const HeartsGame* UIController::Game() const {
+    // The game announces its start while it is being made, before the match controller
+    // holds it: it is looked up when needed.
+    if (!MatchController::IsAvailable())
+        return nullptr;
+    return MatchController::Instance()->Game();
+}
+
 int UIController::CurrentRound() const {
-    return heartsGame != nullptr ? heartsGame->RounsCounter() : 0;
+    const HeartsGame* game = Game();
+    return game != nullptr ? game->RounsCounter() : 0;
 }
 
 UIPlayer* UIController::FindUIPlayer(const BasePlayer& player) const {
@@ -124,14 +132,13 @@ void UIController::InitUIPlayer(const BasePlayer& player, UIPlayer& seat) {
 }
 
 void UIController::AnimateDeal() {
-    cardsToDealUI->AnimateDeal(heartsGame != nullptr ? heartsGame->RounsCounter() : 1);
+    const HeartsGame* game = Game();
+    cardsToDealUI->AnimateDeal(game != nullptr ? game->RounsCounter() : 1);
 }
 
-void UIController::OnGameStart(const void* sender, const IEventInfo* info) {
+void UIController::OnGameStart(const void*, const IEventInfo* info) {
     if (_rules && _rules->players_Amount() == kThreePlayers && _botPlayers.size() > kThirdBotSeat)
         _botPlayers.erase(_botPlayers.begin() + kThirdBotSeat);
-    if (MatchController::IsAvailable() && MatchController::Instance()->Game() == sender)
-        heartsGame = MatchController::Instance()->Game();
     if (const auto* game = dynamic_cast<const GameEventInfo*>(info)) {
         Utility::ConditionalDebugLog(UI_INFO, "------ GAME STARTED ------");
         const std::size_t bots = game->Players.empty() ? 0 : game->Players.size() - 1;
@@ -260,8 +267,8 @@ void UIController::OpenRoundSummary(const std::vector<const BasePlayer*>& player
     seats.reserve(players.size());
     for (const BasePlayer* player : players)
         seats.push_back(&GetUIPlayer(*player));
-    _roundSummaryPanel->SetPanel(seats, CurrentRound(),
-                                 heartsGame != nullptr && heartsGame->IsLastRound());
+    const HeartsGame* game = Game();
+    _roundSummaryPanel->SetPanel(seats, CurrentRound(), game != nullptr && game->IsLastRound());
 }
 
 std::optional<platform::Vector3> UIController::ScoreFlyoutSource(const BasePlayer& player) const {

@@ -75,6 +75,8 @@ protected:
 
 private:
     void Subscribe(bool subscribe);
+    // The running game; null before it exists.
+    const HeartsGame* Game() const;
     UIPlayer* FindUIPlayer(const BasePlayer& player) const;
     void AnimateDeal();
     void OpenRoundSummary(const std::vector<const BasePlayer*>& players);
@@ -99,5 +101,4 @@ private:
     platform::ObjectRef<CardsToDealUI> cardsToDealUI;
     platform::ObjectRef<RulesController> _rules;
     std::map<const BasePlayer*, UIPlayer*> UIPlayerFromBasePlayer;
-    const HeartsGame* heartsGame = nullptr;
 };

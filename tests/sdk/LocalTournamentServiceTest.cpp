@@ -75,6 +75,17 @@ const Tournament kShortDeck{
     "Short Deck", "practice", false, {{"min_card_rank", "Six"}, {"removed_suits", "Diamonds"}}};
 const Tournament kCashDuel{"Cash Duel", "cash", true, {{"player_amount", "3"}}};
 
+TEST(LocalTournamentService, CountsTheDrawsOfTheMatchInProgress) {
+    LocalTournamentService service(5);
+    service.RandomValue();
+    EXPECT_EQ(service.DrawCount(), 1u);
+    ASSERT_TRUE(service.StartMatch(kShortDeck, 8));
+    EXPECT_EQ(service.DrawCount(), 0u);
+    service.RandomRange(0, 10);
+    service.RandomValue();
+    EXPECT_EQ(service.DrawCount(), 2u);
+}
+
 // Notes what the lobby's delegate heard, and what the service answered at that moment.
 class RecordingDelegate : public ITournamentMatchDelegate {
 public:

@@ -7,8 +7,9 @@
 #include "app/hearts/AppManagers.h"
 #include "app/hearts/CardArt.h"
 #include "app/hearts/MedalArt.h"
-#include "app/hearts/TablePreviewScene.h"
+#include "app/hearts/SeatArt.h"
 #include "app/scenes/MedalSprites.h"
+#include "app/scenes/TableLayout.h"
 #include "match/SkillzHandler.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
@@ -67,30 +68,30 @@ bool HeartsApp::Start() {
     // Sound is a bonus: without a device the game runs silent.
     SoundNames::RegisterWithAudioPackage();
     platform::InstallSdlAudioAndHaptics(*_application, SoundLibrary::Clips());
-    _application->AddFrameHook(platform::FramePhase::Render, [this] {
-        _drewLastFrame = _renderer->Render(platform::BuildDrawList());
-    });
+    // Headless runs draw only the screenshot: the frames in between show nobody anything.
+    if (!_arguments.headless) {
+        _application->AddFrameHook(platform::FramePhase::Render, [this] {
+            _drewLastFrame = _renderer->Render(platform::BuildDrawList());
+        });
+    }
     platform::GameObject& managers =
         BuildAppManagers(platform::SceneManager::CreateScene(kManagersScene));
-    if (_arguments.sceneTest != HeartsArguments::SceneTest::None) {
-        _sceneTest = std::make_unique<SceneTestRun>(_arguments.sceneTest, _arguments.seed);
-        return _sceneTest->Begin(*managers.GetComponentInChildren<SkillzHandler>());
-    }
-    TablePreviewScene::Register(_arguments.seed);
-    platform::SceneManager::LoadScene(TablePreviewScene::kSceneName);
-    return true;
+    _match = std::make_unique<AppMatchRun>(_arguments);
+    return _match->Begin(*managers.GetComponentInChildren<SkillzHandler>());
 }
 
 bool HeartsApp::PaintArtForScreen() {
     const float scale = platform::CameraView::ForScreen().scale;
-    const int pixelWidth = PixelsFor(TablePreviewScene::kCardSize.x, scale);
+    const int pixelWidth = PixelsFor(TableLayout::kCardSize.x, scale);
     if (pixelWidth == _artPixelWidth)
         return true;
     const int expected = CardArt::kSpriteCount;
     const int medals = static_cast<int>(MedalSprites::kPlaces.size()) + 1;
     if (CardArt::PaintAll(*_painter, _sprites, pixelWidth) != expected ||
         MedalArt::PaintAll(*_painter, _sprites, PixelsFor(MedalSprites::kShownSize, scale)) !=
-            medals) {
+            medals ||
+        SeatArt::PaintAll(*_painter, _sprites, PixelsFor(TableLayout::kSeatArtSize, scale)) !=
+            SeatArt::kSpriteCount) {
         platform::Log::Error("The card art could not be drawn");
         return false;
     }
@@ -117,17 +118,13 @@ bool HeartsApp::Step(float dt) {
     if (window.background)
         _application->SendApplicationPause(*window.background);
     _application->Tick(dt);
-    if (_sceneTest != nullptr) {
-        // The back key is the managers' there: it reaches the match's responders.
-        _sceneTest->AfterFrame();
-    } else if (events.backKeyWentDown()) {
-        // Until there is a menu to go back to, the back key leaves the preview.
-        _quit = true;
-    }
+    // The back key is the managers': it reaches the match's responders.
+    _match->AfterFrame();
     return !_quit;
 }
 
 bool HeartsApp::Screenshot(const std::string& path) {
+    _renderer->Render(platform::BuildDrawList());
     _renderer->Redraw();
     return _window->Screenshot(path);
 }
@@ -135,14 +132,16 @@ bool HeartsApp::Screenshot(const std::string& path) {
 int HeartsApp::Run() {
     if (!Start())
         return 1;
-    const int status = _arguments.headless ? RunHeadless() : RunWindowed();
+    int status = _arguments.headless ? RunHeadless() : RunWindowed();
+    if (_match->ReportFailed())
+        status = 1;
     // Stored preferences (the volumes among them) reach the disk only here.
     platform::PlayerPrefs::Save();
     return status;
 }
 
 int HeartsApp::RunHeadless() {
-    for (int frame = 0; frame < _arguments.frames; ++frame) {
+    for (int frame = 0; frame < _arguments.frames && !_match->AutoplayFinished(); ++frame) {
         if (!Step(_arguments.dt))
             break;
     }

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "app/hearts/AppMatchRun.h"
 #include "app/hearts/HeartsArguments.h"
-#include "app/hearts/SceneTestRun.h"
 #include "platform/sdl/SpriteRegistry.h"
 
 namespace platform {
@@ -18,7 +18,7 @@ class TextCache;
 
 // The hearts program: the window (hidden when headless), the card and medal art, the
 // managers' root, drawing the interface and feeding it the pointer, and the frame loop
-// around the table preview or a scene test's match.
+// around the match at the table.
 class HeartsApp {
 public:
     explicit HeartsApp(HeartsArguments arguments);
@@ -26,13 +26,11 @@ public:
     HeartsApp(const HeartsApp&) = delete;
     HeartsApp& operator=(const HeartsApp&) = delete;
 
-    // Opens the window, draws the art, builds the managers and loads the preview or
-    // starts the scene test's match. False, with an error logged, when there is no
-    // window, no art or no match.
+    // Opens the window, draws the art, builds the managers and starts the match. False,
+    // with an error logged, when there is no window, no art or no match.
     bool Start();
     // One frame of `dt` seconds (after a successful Start): events in, the frame loop, a
-    // drawing when the picture changed. False once the window was closed or, in the
-    // preview, the back key pressed.
+    // drawing when the picture changed. False once the window was closed.
     bool Step(float dt);
     // The whole run: paced frames until the player quits, or the headless frames and
     // the screenshot. The process's exit code.
@@ -57,7 +55,7 @@ private:
     std::unique_ptr<platform::DrawListRenderer> _renderer;
     std::unique_ptr<platform::SdlInput> _input;
     // Its tournament service outlives the scenes that ask it for the match's rules.
-    std::unique_ptr<SceneTestRun> _sceneTest;
+    std::unique_ptr<AppMatchRun> _match;
     // Last, so the scenes go before what draws them.
     std::unique_ptr<platform::Application> _application;
     int _artPixelWidth = 0;

@@ -12,6 +12,7 @@
 #include "app/scenes/IntroScreen.h"
 #include "app/scenes/OutroScreen.h"
 #include "app/scenes/StatusBar.h"
+#include "app/scenes/TableScene.h"
 #include "cards/SkillzRandom.h"
 #include "game/HeartsGame.h"
 #include "match/IntroController.h"
@@ -46,14 +47,15 @@ void DrawLocationAndPortraits() {
         random.NextInt(0, kPortraitRosterSize - seat);
 }
 
-void BuildMatchObject(platform::Scene& scene, BaseMatchScene::Parts& parts) {
+void BuildMatchObject(platform::Scene& scene, BaseMatchScene::Parts& parts, bool withPresentation) {
     platform::GameObject& object = scene.CreateGameObject("Match");
     parts.matchObject = &object;
     parts.rules = &object.AddComponent<RulesController>();
     parts.scores = &object.AddComponent<ScoreController>();
     // The brains copy its strategy when they wake.
     object.AddComponent<BotsConfig>();
-    parts.table = &object.AddComponent<HeadlessTable>();
+    if (!withPresentation)
+        parts.table = &object.AddComponent<HeadlessTable>();
     parts.clock = &object.AddComponent<MatchTimeController>();
     parts.pause = &object.AddComponent<PauseController>();
     parts.outro = &object.AddComponent<OutroController>();
@@ -85,10 +87,12 @@ void BuildSeats(platform::Scene& scene, BaseMatchScene::Parts& parts) {
 void BuildPresentation(platform::Scene& scene, BaseMatchScene::Parts& parts) {
     platform::GameObject& canvas = platform::CreateUiRoot(scene, "Table Canvas");
     canvas.AddComponent<platform::Canvas>();
+    const TableScene::Parts table = TableScene::Build(canvas, *parts.rules);
+    parts.tableController = table.controller;
     platform::GameObject& intro = scene.CreateGameObject("Intro");
     auto& tweens = intro.AddComponent<platform::TweenGroups>();
     parts.intro = &intro.AddComponent<IntroController>();
-    parts.intro->SetPanels(BuildIntroScreen(canvas, tweens));
+    parts.intro->SetPanels(BuildIntroScreen(canvas, *table.background, tweens));
     BuildStatusBar(canvas, parts);
     parts.outro->SetEndGamePanel(&BuildOutroScreen(canvas));
 }
@@ -104,7 +108,7 @@ HeartsAIBrain& BaseMatchScene::Parts::BotBrain(int botSeat) const {
 
 BaseMatchScene::Parts BaseMatchScene::Build(platform::Scene& scene, bool withPresentation) {
     Parts parts;
-    BuildMatchObject(scene, parts);
+    BuildMatchObject(scene, parts, withPresentation);
     BuildSeats(scene, parts);
     if (withPresentation)
         BuildPresentation(scene, parts);

@@ -17,17 +17,20 @@ class OutroController;
 class PauseController;
 class RulesController;
 class ScoreController;
+class UIController;
 
 // The match's scene "Game - Base Match", the same in the app and the simulator:
-// - the object "Match" carrying the rules, score, bots' configuration, the table's
-//   stand-in (HeadlessTable), clock, pause, outro and match controllers;
+// - the object "Match" carrying the rules, score, bots' configuration, clock, pause,
+//   outro and match controllers;
 // - the seats' brains: the human seat's (for policies that play as the bots do) and one
 //   per bot seat.
-// With presentation (the app) also the table's canvas, with the felt, the intro's start
-// panel, the score and clock along the top, and the outro panel, and the intro's object,
-// whose controller starts the game.
-// Without it (the simulator) nothing is made to be seen, and whoever runs the match
-// starts the game.
+// With presentation (the app) also the table's canvas, with the table itself (which
+// answers the engine with its animations), the intro's start panel, the score and clock
+// along the top, and the outro panel, and the intro's object, whose controller starts
+// the game.
+// Without it (the simulator) the match object carries the table's stand-in
+// (HeadlessTable), nothing is made to be seen, and whoever runs the match starts the
+// game.
 class BaseMatchScene {
 public:
     // What the scene is made of; the bot brains by bot seat, null for a seat not played.
@@ -35,7 +38,10 @@ public:
         platform::GameObject* matchObject = nullptr;
         RulesController* rules = nullptr;
         ScoreController* scores = nullptr;
+        // Without presentation.
         HeadlessTable* table = nullptr;
+        // With presentation.
+        UIController* tableController = nullptr;
         MatchTimeController* clock = nullptr;
         PauseController* pause = nullptr;
         OutroController* outro = nullptr;

@@ -23,7 +23,6 @@ namespace {
 
 namespace IntroLayout {
 // The felt starts this far inside the canvas; the darker edge shows around it.
-constexpr float kFeltInset = 24.0f;
 constexpr Vector2 kHeartPosition{0.0f, 330.0f};
 constexpr Vector2 kHeartSize{400.0f, 300.0f};
 constexpr float kHeartFontSize = 260.0f;
@@ -46,15 +45,6 @@ constexpr float kLeaveSeconds = 0.35f;
 }  // namespace IntroTiming
 
 constexpr platform::Color kHeartRed{0.86f, 0.12f, 0.18f, 1.0f};
-
-GameObject& BuildBackground(GameObject& canvas) {
-    using namespace IntroLayout;
-    GameObject& edge =
-        SceneUi::AddPanel(canvas, "Table background", SceneUi::kFeltEdge).gameObject();
-    SceneUi::Stretch(edge);
-    SceneUi::Stretch(SceneUi::AddPanel(edge, "Felt", SceneUi::kFelt).gameObject(), kFeltInset);
-    return edge;
-}
 
 void AddTweens(platform::TweenGroups& tweens, platform::CanvasGroup& panel, GameObject& title) {
     using namespace IntroTiming;
@@ -83,9 +73,9 @@ void AddTweens(platform::TweenGroups& tweens, platform::CanvasGroup& panel, Game
 
 }  // namespace
 
-IntroController::Panels BuildIntroScreen(GameObject& canvas, platform::TweenGroups& tweens) {
+IntroController::Panels BuildIntroScreen(GameObject& canvas, GameObject& background,
+                                         platform::TweenGroups& tweens) {
     using namespace IntroLayout;
-    GameObject& background = BuildBackground(canvas);
     GameObject& start = platform::CreateUiObject(canvas, "Start panel");
     SceneUi::Stretch(start);
     // Clear until "WaitingNonBackground" fades it in.

@@ -71,6 +71,8 @@ public:
     FanCardsLayout& GetHandContainer() const { return *_handContainer; }
     TrickPlayerUI& GetTrickPlayerUI() const { return *_trickPlayerUI; }
     SummaryUIElement& GetMedalUI() const { return *_roundSummaryElement; }
+    // The summary is built over the seats, after them: its element comes last.
+    void SetSummaryElement(SummaryUIElement& element);
     UICardDropArea& SelectedTrickCardContainer() const { return *_selectedTrickCardContainer; }
     platform::GameObject& DiscardPile() const { return *_discardPile; }
     const std::vector<UICard*>& GetCards() const { return _uiCards; }

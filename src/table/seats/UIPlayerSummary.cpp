@@ -18,6 +18,10 @@ std::function<void(int)> UpdateMedalText(SummaryUIElement& element) {
 
 }  // namespace
 
+void UIPlayer::SetSummaryElement(SummaryUIElement& element) {
+    _roundSummaryElement = &element;
+}
+
 void UIPlayer::SetSummaryUIElement(int round) {
     SummaryUIElement& element = GetMedalUI();
     // An earlier summary's waits end here: each notification is heard once.

@@ -56,26 +56,27 @@ private:
     SDL_Surface* _surface = nullptr;
 };
 
-TEST(HeartsProgram, HeadlessRunScreenshotsThePreviewTable) {
-    const std::string path = DataPath("preview.png");
-    ASSERT_EQ(RunHearts("--headless --frames 90 --screenshot '" + path + "'"), 0);
+// Five seconds in, the hand is dealt and waits for the player's pass.
+TEST(HeartsProgram, HeadlessRunScreenshotsTheTable) {
+    const std::string path = DataPath("table.png");
+    ASSERT_EQ(RunHearts("--headless --frames 300 --screenshot '" + path + "'"), 0);
     const Png png(path);
     ASSERT_TRUE(png.loaded()) << IMG_GetError();
     EXPECT_EQ(png.width(), 540);
     EXPECT_EQ(png.height(), 960);
-    // Green felt in the middle of the table, above the captions.
-    EXPECT_GT(png.Green(270, 300), png.Red(270, 300) + 40);
-    EXPECT_GT(png.Green(270, 300), png.Blue(270, 300) + 40);
-    // The human's fan: mostly white paper low in the middle of the bottom edge.
+    // Green felt between the top and the left seats.
+    EXPECT_GT(png.Green(150, 200), png.Red(150, 200) + 40);
+    EXPECT_GT(png.Green(150, 200), png.Blue(150, 200) + 40);
+    // The human's fan: mostly white paper low in the middle of the table.
     int paper = 0;
     int pixels = 0;
-    for (int y = 860; y < 900; ++y) {
+    for (int y = 780; y < 820; ++y) {
         for (int x = 150; x < 390; ++x, ++pixels)
-            paper += png.Red(x, y) > 230 && png.Green(x, y) > 230 && png.Blue(x, y) > 230 ? 1 : 0;
+            paper += png.Red(x, y) > 200 && png.Green(x, y) > 200 && png.Blue(x, y) > 200 ? 1 : 0;
     }
     EXPECT_GT(paper, pixels * 3 / 4);
-    // The top hand's backs (seed 1 deals "Deck - 2", navy) across the top.
-    EXPECT_GT(png.Blue(300, 70), png.Red(300, 70) + 40);
+    // The top seat's backs ("Deck - 1", red) below the score and clock.
+    EXPECT_GT(png.Red(270, 140), png.Green(270, 140) + 80);
 }
 
 TEST(HeartsProgram, QuittingWritesTheStoredPreferences) {
@@ -90,9 +91,10 @@ TEST(HeartsProgram, SameSeedGivesTheSamePictureAndAnotherSeedAnother) {
     const std::string first = DataPath("first.png");
     const std::string again = DataPath("again.png");
     const std::string other = DataPath("other.png");
-    ASSERT_EQ(RunHearts("--headless --frames 30 --seed 5 --screenshot '" + first + "'"), 0);
-    ASSERT_EQ(RunHearts("--headless --frames 30 --seed 5 --screenshot '" + again + "'"), 0);
-    ASSERT_EQ(RunHearts("--headless --frames 30 --seed 6 --screenshot '" + other + "'"), 0);
+    // Once the hand is dealt: another seed deals other cards.
+    ASSERT_EQ(RunHearts("--headless --frames 300 --seed 5 --screenshot '" + first + "'"), 0);
+    ASSERT_EQ(RunHearts("--headless --frames 300 --seed 5 --screenshot '" + again + "'"), 0);
+    ASSERT_EQ(RunHearts("--headless --frames 300 --seed 6 --screenshot '" + other + "'"), 0);
     EXPECT_EQ(Bytes(first), Bytes(again));
     EXPECT_NE(Bytes(first), Bytes(other));
 }

@@ -1,4 +1,4 @@
-#include "app/hearts/SceneTestRun.h"
+#include "app/hearts/AppMatchRun.h"
 
 #include <gtest/gtest.h>
 
@@ -41,15 +41,16 @@ namespace {
 using SceneTest = HeartsArguments::SceneTest;
 
 constexpr float kDt = 1.0f / 60.0f;
-// The intro's start panel has gone and the pause screen or dialog has opened.
-constexpr int kFramesToTheMenus = 90;
-// The headless table plays a match in a few hundred frames.
-constexpr int kMaxFramesOfAMatch = 3000;
+// The intro's start panel has gone, the first deal is on the table and the pause
+// screen or dialog has opened.
+constexpr int kFramesToTheMenus = 400;
+// The default match's five minutes and its second of grace.
+constexpr int kMaxFramesOfAMatch = 18100;
 // The outro's total counts up within eight seconds.
 constexpr int kFramesOfTheCountUp = 600;
 
 // The hearts program's own frame loop, headless, on a scene test.
-class SceneTestRunTest : public testing::Test {
+class AppMatchRunTest : public testing::Test {
 protected:
     void Start(SceneTest sceneTest) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -109,7 +110,7 @@ protected:
     std::unique_ptr<HeartsApp> app;
 };
 
-TEST_F(SceneTestRunTest, IntroShowsTheTitleUntilTheGameHasStarted) {
+TEST_F(AppMatchRunTest, IntroShowsTheTitleUntilTheGameHasStarted) {
     Start(SceneTest::Intro);
     Steps(30);
     const IntroController& intro = Find<IntroController>();
@@ -123,7 +124,7 @@ TEST_F(SceneTestRunTest, IntroShowsTheTitleUntilTheGameHasStarted) {
     EXPECT_NE(Find<MatchController>().Game(), nullptr);
 }
 
-TEST_F(SceneTestRunTest, PauseOpensThePauseScreenOverTheRunningMatch) {
+TEST_F(AppMatchRunTest, PauseOpensThePauseScreenOverTheRunningMatch) {
     Start(SceneTest::Pause);
     Steps(kFramesToTheMenus);
     const PauseController& pause = Find<PauseController>();
@@ -137,7 +138,7 @@ TEST_F(SceneTestRunTest, PauseOpensThePauseScreenOverTheRunningMatch) {
 
 // Escape is the phone's back button in a scene test: it pauses the match instead of
 // ending the run.
-TEST_F(SceneTestRunTest, BackKeyDuringPlayPausesAndKeepsTheRunGoing) {
+TEST_F(AppMatchRunTest, BackKeyDuringPlayPausesAndKeepsTheRunGoing) {
     Start(SceneTest::Intro);
     Steps(kFramesToTheMenus);
     ASSERT_TRUE(Find<MatchController>().GameHasBegun());
@@ -147,9 +148,9 @@ TEST_F(SceneTestRunTest, BackKeyDuringPlayPausesAndKeepsTheRunGoing) {
     EXPECT_TRUE(Find<PauseController>().isPaused());
 }
 
-// The match goes on under the dialog (the table's stand-in does not wait for it), so the
-// score shown is the one of the moment the dialog opened; the clock is held meanwhile.
-TEST_F(SceneTestRunTest, AbortShowsWhatLeavingNowScoresWithSeparators) {
+// The score shown is the one of the moment the dialog opened; the clock is held
+// meanwhile.
+TEST_F(AppMatchRunTest, AbortShowsWhatLeavingNowScoresWithSeparators) {
     Start(SceneTest::Abort);
     Steps(kFramesToTheMenus);
     const AbortController& dialog = Find<AbortController>();
@@ -167,7 +168,7 @@ TEST_F(SceneTestRunTest, AbortShowsWhatLeavingNowScoresWithSeparators) {
     EXPECT_EQ(TextOf(shown, "Panel", "Total value"), Utility::FormatN0(NumberShown(score) + bonus));
 }
 
-TEST_F(SceneTestRunTest, OutroShowsTheMatchsBreakdownAndDoneHandsTheScoreIn) {
+TEST_F(AppMatchRunTest, OutroShowsTheMatchsBreakdownAndDoneHandsTheScoreIn) {
     Start(SceneTest::Outro);
     ASSERT_TRUE(StepUntil(
         [] {

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "platform/core/Vector2.h"
+
+// Where the table's parts sit on the 1080 × 1920 portrait canvas, all in one place:
+// the human's fan along the bottom, the bots left, top and right with their names,
+// trick counters and piles, the score and clock above, the trick in the middle.
+// Positions are canvas units from the anchor named with them.
+namespace TableLayout {
+
+using platform::Vector2;
+
+inline constexpr Vector2 kCentre{0.5f, 0.5f};
+inline constexpr Vector2 kCardSize{180.0f, 252.0f};
+
+// The fan of every hand: a wider circle than a phone's, so that the fan of thirteen
+// cards spans three quarters of the table and each card shows a finger's width.
+inline constexpr float kFanRadius = 640.0f;
+inline constexpr float kFanOffsetWithFewCards = -720.0f;
+inline constexpr float kFanOffsetWithManyCards = -640.0f;
+
+// A seat: its fan and the little panel with the name and the trick counter.
+struct Seat {
+    Vector2 anchor;
+    Vector2 handPosition;
+    // The fan turned to face the middle of the table.
+    float handRotation;
+    float handScale;
+    Vector2 infoPosition;
+    Vector2 discardPilePosition;
+    // From the middle of the table.
+    Vector2 trickSlot;
+    // The pass-direction arrow: beside the info panel, pointing at the seat.
+    Vector2 arrowPosition;
+    float arrowRotation;
+};
+
+inline constexpr float kBotHandScale = 0.42f;
+
+inline constexpr Seat kHumanSeat{.anchor = {0.5f, 0.0f},
+                                 .handPosition = {0.0f, 330.0f},
+                                 .handRotation = 0.0f,
+                                 .handScale = 1.0f,
+                                 .infoPosition = {-390.0f, 690.0f},
+                                 .discardPilePosition = {390.0f, 690.0f},
+                                 .trickSlot = {0.0f, -150.0f},
+                                 .arrowPosition = {0.0f, 0.0f},
+                                 .arrowRotation = 0.0f};
+// Bot seats in seat order after the human: left, top, right.
+inline constexpr std::array<Seat, 3> kBotSeats{{
+    {.anchor = {0.0f, 0.5f},
+     .handPosition = {96.0f, 250.0f},
+     .handRotation = -90.0f,
+     .handScale = kBotHandScale,
+     .infoPosition = {150.0f, -90.0f},
+     .discardPilePosition = {150.0f, -230.0f},
+     .trickSlot = {-235.0f, 90.0f},
+     .arrowPosition = {300.0f, -90.0f},
+     .arrowRotation = 180.0f},
+    {.anchor = {0.5f, 1.0f},
+     .handPosition = {0.0f, -300.0f},
+     .handRotation = 180.0f,
+     .handScale = kBotHandScale,
+     .infoPosition = {-300.0f, -320.0f},
+     .discardPilePosition = {300.0f, -320.0f},
+     .trickSlot = {0.0f, 320.0f},
+     .arrowPosition = {-300.0f, -440.0f},
+     .arrowRotation = 90.0f},
+    {.anchor = {1.0f, 0.5f},
+     .handPosition = {-96.0f, 250.0f},
+     .handRotation = 90.0f,
+     .handScale = kBotHandScale,
+     .infoPosition = {-150.0f, -90.0f},
+     .discardPilePosition = {-150.0f, -230.0f},
+     .trickSlot = {235.0f, 90.0f},
+     .arrowPosition = {-300.0f, -90.0f},
+     .arrowRotation = 0.0f},
+}};
+// A three-player match seats its bots on the first two bot seats, left and top.
+inline constexpr std::size_t kThreePlayerSeats = 2;
+
+inline constexpr Vector2 kSeatInfoSize{260.0f, 120.0f};
+inline constexpr Vector2 kDiscardPileSize{120.0f, 168.0f};
+inline constexpr Vector2 kTrickSlotSize{150.0f, 210.0f};
+inline constexpr Vector2 kArrowSize{90.0f, 90.0f};
+// The trick counters' pictures and the arrow are painted this many units across.
+inline constexpr float kSeatArtSize = 100.0f;
+// Painted white by the app; the seat tints it.
+inline constexpr const char* kPassArrowSprite = "Pass Arrow";
+
+// The deck the hands are dealt from, in the middle.
+inline constexpr Vector2 kDeckPosition{0.0f, 90.0f};
+inline constexpr Vector2 kDeckSize{120.0f, 168.0f};
+
+// The passing panel: three slots above the fan, the button between them and the trick,
+// the cancel zone over the fan while a card is dragged.
+inline constexpr std::array<Vector2, 3> kPassSlots{
+    {{-230.0f, -370.0f}, {0.0f, -370.0f}, {230.0f, -370.0f}}};
+inline constexpr Vector2 kPassSlotSize{150.0f, 210.0f};
+inline constexpr Vector2 kPassButtonPosition{0.0f, -150.0f};
+inline constexpr Vector2 kPassButtonSize{420.0f, 110.0f};
+inline constexpr const char* kPassButtonName = "Pass Button";
+inline constexpr Vector2 kCancelZonePosition{0.0f, 230.0f};
+inline constexpr Vector2 kCancelZoneSize{1080.0f, 460.0f};
+
+// The round summary: each seat's medal and hearts total beside its info panel, and in
+// the middle the title, the time bar and the button.
+inline constexpr Vector2 kMedalOffset{0.0f, 150.0f};
+inline constexpr Vector2 kSummaryElementSize{200.0f, 150.0f};
+inline constexpr float kSummaryMedalSize = 96.0f;
+inline constexpr Vector2 kSummaryPanelPosition{0.0f, 90.0f};
+inline constexpr Vector2 kSummaryPanelSize{700.0f, 420.0f};
+inline constexpr Vector2 kSummaryTitlePosition{0.0f, 130.0f};
+inline constexpr Vector2 kSummaryTimeBarPosition{0.0f, 20.0f};
+inline constexpr Vector2 kSummaryTimeBarSize{560.0f, 22.0f};
+inline constexpr Vector2 kSummaryButtonPosition{0.0f, -110.0f};
+inline constexpr Vector2 kSummaryButtonSize{420.0f, 110.0f};
+
+}  // namespace TableLayout

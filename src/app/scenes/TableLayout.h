@@ -36,6 +36,8 @@ struct Seat {
     // The pass-direction arrow: beside the info panel, pointing at the seat.
     Vector2 arrowPosition;
     float arrowRotation;
+    // The seat's medal and hearts total in the round summary, clear of the info panel.
+    Vector2 medalPosition;
 };
 
 inline constexpr float kBotHandScale = 0.42f;
@@ -44,11 +46,12 @@ inline constexpr Seat kHumanSeat{.anchor = {0.5f, 0.0f},
                                  .handPosition = {0.0f, 330.0f},
                                  .handRotation = 0.0f,
                                  .handScale = 1.0f,
-                                 .infoPosition = {-390.0f, 690.0f},
-                                 .discardPilePosition = {390.0f, 690.0f},
+                                 .infoPosition = {-400.0f, 570.0f},
+                                 .discardPilePosition = {400.0f, 570.0f},
                                  .trickSlot = {0.0f, -150.0f},
                                  .arrowPosition = {0.0f, 0.0f},
-                                 .arrowRotation = 0.0f};
+                                 .arrowRotation = 0.0f,
+                                 .medalPosition = {-100.0f, 690.0f}};
 // Bot seats in seat order after the human: left, top, right.
 inline constexpr std::array<Seat, 3> kBotSeats{{
     {.anchor = {0.0f, 0.5f},
@@ -59,7 +62,8 @@ inline constexpr std::array<Seat, 3> kBotSeats{{
      .discardPilePosition = {150.0f, -230.0f},
      .trickSlot = {-235.0f, 90.0f},
      .arrowPosition = {300.0f, -90.0f},
-     .arrowRotation = 180.0f},
+     .arrowRotation = 180.0f,
+     .medalPosition = {150.0f, 60.0f}},
     {.anchor = {0.5f, 1.0f},
      .handPosition = {0.0f, -300.0f},
      .handRotation = 180.0f,
@@ -68,7 +72,8 @@ inline constexpr std::array<Seat, 3> kBotSeats{{
      .discardPilePosition = {300.0f, -320.0f},
      .trickSlot = {0.0f, 320.0f},
      .arrowPosition = {-300.0f, -440.0f},
-     .arrowRotation = 90.0f},
+     .arrowRotation = 90.0f,
+     .medalPosition = {300.0f, -470.0f}},
     {.anchor = {1.0f, 0.5f},
      .handPosition = {-96.0f, 250.0f},
      .handRotation = 90.0f,
@@ -77,12 +82,16 @@ inline constexpr std::array<Seat, 3> kBotSeats{{
      .discardPilePosition = {-150.0f, -230.0f},
      .trickSlot = {235.0f, 90.0f},
      .arrowPosition = {-300.0f, -90.0f},
-     .arrowRotation = 0.0f},
+     .arrowRotation = 0.0f,
+     .medalPosition = {-150.0f, 60.0f}},
 }};
 // A three-player match seats its bots on the first two bot seats, left and top.
 inline constexpr std::size_t kThreePlayerSeats = 2;
 
 inline constexpr Vector2 kSeatInfoSize{260.0f, 120.0f};
+// The name above the trick counter, inside the info panel.
+inline constexpr Vector2 kSeatNamePosition{0.0f, 70.0f};
+inline constexpr Vector2 kSeatNameSize{300.0f, 50.0f};
 inline constexpr Vector2 kDiscardPileSize{120.0f, 168.0f};
 inline constexpr Vector2 kTrickSlotSize{150.0f, 210.0f};
 inline constexpr Vector2 kArrowSize{90.0f, 90.0f};
@@ -105,18 +114,5 @@ inline constexpr Vector2 kPassButtonSize{420.0f, 110.0f};
 inline constexpr const char* kPassButtonName = "Pass Button";
 inline constexpr Vector2 kCancelZonePosition{0.0f, 230.0f};
 inline constexpr Vector2 kCancelZoneSize{1080.0f, 460.0f};
-
-// The round summary: each seat's medal and hearts total beside its info panel, and in
-// the middle the title, the time bar and the button.
-inline constexpr Vector2 kMedalOffset{0.0f, 150.0f};
-inline constexpr Vector2 kSummaryElementSize{200.0f, 150.0f};
-inline constexpr float kSummaryMedalSize = 96.0f;
-inline constexpr Vector2 kSummaryPanelPosition{0.0f, 90.0f};
-inline constexpr Vector2 kSummaryPanelSize{700.0f, 420.0f};
-inline constexpr Vector2 kSummaryTitlePosition{0.0f, 130.0f};
-inline constexpr Vector2 kSummaryTimeBarPosition{0.0f, 20.0f};
-inline constexpr Vector2 kSummaryTimeBarSize{560.0f, 22.0f};
-inline constexpr Vector2 kSummaryButtonPosition{0.0f, -110.0f};
-inline constexpr Vector2 kSummaryButtonSize{420.0f, 110.0f};
 
 }  // namespace TableLayout

@@ -107,12 +107,22 @@ platform::Image& AddArrow(GameObject& seat, const Seat& place) {
 }
 
 // The name and the trick counter.
-TrickPlayerUI& AddSeatInfo(GameObject& seat, const Seat& place) {
+GameObject& AddSeatInfo(GameObject& seat, const Seat& place) {
     GameObject& info = platform::CreateUiObject(seat, "Info");
     Place(info, place.anchor, place.infoPosition, kSeatInfoSize);
+    return info;
+}
+
+TrickPlayerUI& AddTrickDisplay(GameObject& info) {
     GameObject& display = platform::CreateUiObject(info, "Trick Display");
-    Place(display, {1.0f, 0.5f}, {-50.0f, 0.0f}, {100.0f, 100.0f});
+    Place(display, kCentre, {0.0f, -10.0f}, {100.0f, 100.0f});
     return BuildTrickPlayerUI(display);
+}
+
+platform::Text& AddSeatName(GameObject& info) {
+    platform::Text& name = SceneUi::AddValueText(info, "Name", kNameStyle);
+    Place(name.gameObject(), kCentre, kSeatNamePosition, kSeatNameSize);
+    return name;
 }
 
 GameObject& AddHandAnchor(GameObject& seat, const Seat& place) {
@@ -130,7 +140,9 @@ UIPlayer::Parts SeatParts(GameObject& seat, const Seat& place, FanCardsLayout& h
     Place(pile, place.anchor, place.discardPilePosition, kDiscardPileSize);
     parts.discardPile = &pile;
     parts.handContainer = &hand;
-    parts.trickPlayerUI = &AddSeatInfo(seat, place);
+    GameObject& info = AddSeatInfo(seat, place);
+    parts.trickPlayerUI = &AddTrickDisplay(info);
+    parts.nameText = &AddSeatName(info);
     parts.arrow = &AddArrow(seat, place);
     return parts;
 }
@@ -217,7 +229,7 @@ CardsToDealUI& BuildDeck(GameObject& table, const RulesController& rules) {
 Vector2 MedalPlace(const Seat& place) {
     const Vector2 fromCentre{(place.anchor.x - 0.5f) * platform::kCanvasReferenceSize.x,
                              (place.anchor.y - 0.5f) * platform::kCanvasReferenceSize.y};
-    return fromCentre + place.infoPosition + kMedalOffset;
+    return fromCentre + place.medalPosition;
 }
 
 // The summary's elements go to the seats in seat order: the human's, then the bots'.

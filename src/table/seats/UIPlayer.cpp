@@ -15,6 +15,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "services/GlobalSettings.h"
 #include "services/SoundManager.h"
 #include "services/SoundNames.h"
@@ -70,6 +71,7 @@ void UIPlayer::SetParts(const Parts& parts) {
     _trickPlayerUI = parts.trickPlayerUI;
     _roundSummaryElement = parts.roundSummaryElement;
     _arrow = parts.arrow;
+    _nameText = parts.nameText;
 }
 
 void UIPlayer::Awake() {
@@ -86,6 +88,8 @@ Vector3 UIPlayer::ScoreFlyoutSource() const {
 
 void UIPlayer::SetUp(const BasePlayer& player, UIController&) {
     _player = &player;
+    if (_nameText)
+        _nameText->SetText(player.Name());
     Reset();
 }
 

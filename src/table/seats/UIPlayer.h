@@ -26,6 +26,7 @@ class UIController;
 namespace platform {
 class GameObject;
 class Image;
+class Text;
 class Transform;
 }  // namespace platform
 
@@ -45,6 +46,8 @@ public:
         TrickPlayerUI* trickPlayerUI = nullptr;
         SummaryUIElement* roundSummaryElement = nullptr;
         platform::Image* arrow = nullptr;
+        // Shows the player's name, when the seat has one.
+        platform::Text* nameText = nullptr;
     };
     using CardsCallback = std::function<void(const std::vector<UICard*>&)>;
 
@@ -140,6 +143,7 @@ private:
     platform::ObjectRef<TrickPlayerUI> _trickPlayerUI;
     platform::ObjectRef<SummaryUIElement> _roundSummaryElement;
     platform::ObjectRef<platform::Image> _arrow;
+    platform::ObjectRef<platform::Text> _nameText;
     float _arrowStartingYPos = 0.0f;
     std::map<const Card*, UICard*> _cards;
 

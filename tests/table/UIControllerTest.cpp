@@ -1,0 +1,127 @@
+#include "table/UIController.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/events/CardTrickResult.h"
+#include "engine/events/GameEventInfo.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiObject.h"
+#include "support/NamedCase.h"
+#include "table/TableTimings.h"
+#include "table/deal/CardsToDealUI.h"
+#include "table/seats/SeatsTable.h"
+
+namespace seats {
+namespace {
+
+using TableTimings::T;
+
+// A human and three bot seats, a deck to deal from, and the controller over them; the
+// players are made by each test.
+class UIControllerTest : public SeatsTable {
+protected:
+    void BuildTable(int playersAmount) {
+        Rules({{{"player_amount", std::to_string(playersAmount)}}});
+        BuildHuman();
+        for (int number = 1; number <= 3; ++number)
+            BuildBot(number);
+        platform::GameObject& deck = Box("Deck", {540.0f, 960.0f}, {120.0f, 168.0f});
+        deck.SetActive(false);
+        auto& deal = deck.AddComponent<CardsToDealUI>();
+        deal.SetRulesController(Rules());
+        deal.SetDeckContainer(deck);
+        deck.SetActive(true);
+        UIController::Parts parts;
+        parts.humanPlayer = human;
+        parts.botPlayers.assign(bots.begin(), bots.end());
+        parts.cardsToDealUI = &deal;
+        parts.rules = &Rules();
+        controller->SetParts(parts);
+    }
+
+    // The game's players, human first, each with one card.
+    GameEventInfo StartGame(const std::vector<std::string>& names) {
+        static const char* const kCards[] = {"2C", "3C", "AC", "4C"};
+        GameEventInfo start;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            SeatPlayer& player = Player(names[i]);
+            player.ReceiveCards(Cards(store, kCards[i]));
+            start.Players.push_back(&player);
+        }
+        EventSystemHandler::Instance().DispatchEvent(EventsIDs::GAME_START, this, &start);
+        return start;
+    }
+};
+
+struct SeatingCase {
+    const char* name;
+    int players;
+    std::vector<std::string> botSeats;
+};
+using testsupport::PrintTo;
+
+class UIControllerSeatingTest : public UIControllerTest,
+                                public testing::WithParamInterface<SeatingCase> {};
+
+// Player i sits at bot seat i - 1; three players leave the third bot seat empty.
+TEST_P(UIControllerSeatingTest, SeatsThePlayersInTheGamesOrder) {
+    const SeatingCase& row = GetParam();
+    BuildTable(row.players);
+    const std::vector<std::string> names{"Human Player", "P1", "P2", "P3"};
+    const GameEventInfo start = StartGame({names.begin(), names.begin() + row.players});
+    EXPECT_EQ(&controller->GetUIPlayer(*start.Players[0]), human);
+    std::vector<std::string> seated;
+    for (std::size_t i = 1; i < start.Players.size(); ++i)
+        seated.push_back(controller->GetUIPlayer(*start.Players[i]).gameObject().name());
+    EXPECT_EQ(seated, row.botSeats);
+    EXPECT_EQ(controller->BotPlayers().size(), row.botSeats.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Matches, UIControllerSeatingTest,
+                         testing::Values(SeatingCase{"FourPlayers", 4, {"Bot 1", "Bot 2", "Bot 3"}},
+                                         SeatingCase{"ThreePlayers", 3, {"Bot 1", "Bot 2"}}),
+                         [](const testing::TestParamInfo<SeatingCase>& info) {
+                             return info.param.name;
+                         });
+
+TEST_F(UIControllerTest, APlayerWithoutASeatIsAnError) {
+    BuildTable(4);
+    StartGame({"Human Player", "P1", "P2", "P3"});
+    SeatPlayer& stranger = Player("Stranger");
+    try {
+        controller->GetUIPlayer(stranger);
+        FAIL() << "no error";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "Could find UIPlayer for Stranger ");
+    }
+}
+
+// Every card flies to the winner's pile; only the last one to land calls the engine back,
+// once, with the trick's lead index.
+TEST_F(UIControllerTest, ACollectedTrickCallsTheEngineBackOnceWhenItsLastCardLands) {
+    BuildTable(4);
+    const GameEventInfo start = StartGame({"Human Player", "P1", "P2", "P3"});
+    Wait(3.0f);
+    CardTrickResult result;
+    result.Winner = start.Players[2];
+    for (const BasePlayer* player : start.Players)
+        result.CardsPlayed.Set(player, player->Cards().front());
+    std::vector<int> callbacks;
+    result.TweenCallback = [&callbacks](int index) { callbacks.push_back(index); };
+    result.LeadPlayerIndex = 2;
+    EventSystemHandler::Instance().DispatchEvent(EventsIDs::ON_PUT_CARDS_IN_DISCARD_PILE, this,
+                                                 &result);
+    EXPECT_TRUE(callbacks.empty());
+    Wait(3.0f * T());
+    EXPECT_EQ(callbacks, std::vector<int>{2});
+    const UIPlayer& winner = controller->GetUIPlayer(*start.Players[2]);
+    EXPECT_EQ(winner.DiscardPile().transform().childCount(), 4);
+}
+
+}  // namespace
+}  // namespace seats

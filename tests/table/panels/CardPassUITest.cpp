@@ -92,6 +92,25 @@ TEST_F(CardPassUITest, TappedCardsFillTheFreeSlotsThenReplaceTheOldestPlaced) {
     }
 }
 
+// Fast taps: each card is tapped while the ones before it still fly to their slots.
+TEST_F(CardPassUITest, CardsTappedWhileOthersFlyEachLandInASlotOfTheirOwn) {
+    Confirm("2C");
+    Confirm("5C");
+    Confirm("9C");
+    EXPECT_EQ(Chosen(*panel), "2C 5C 9C");
+    Settle();
+    EXPECT_EQ(Slots(), "Slot 1: 2C, Slot 2: 5C, Slot 3: 9C");
+    EXPECT_EQ(InHand(), "KD QS 3H");
+    EXPECT_TRUE(ButtonShown());
+    // A fourth while the third has only just landed takes the oldest slot's place.
+    Confirm("KD");
+    Confirm("3H");
+    Settle();
+    EXPECT_EQ(Slots(), "Slot 1: KD, Slot 2: 3H, Slot 3: 9C");
+    EXPECT_EQ(InHand(), "2C 5C QS");
+    EXPECT_EQ(Chosen(*panel), "9C KD 3H");
+}
+
 TEST_F(CardPassUITest, ATapOnAPlacedCardReturnsItToTheHandAndFreesItsSlot) {
     for (const char* card : {"2C", "5C", "9C"})
         Confirm(card);

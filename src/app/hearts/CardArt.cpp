@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "app/hearts/SpritePainter.h"
 #include "cards/Card.h"
 #include "platform/core/Color.h"
 #include "platform/sdl/Painter.h"
@@ -205,25 +206,17 @@ void CardArt::PaintShadow(Painter& painter) {
 
 int CardArt::PaintAll(Painter& painter, platform::SpriteRegistry& sprites, int pixelWidth) {
     const int pixelHeight = static_cast<int>(std::lround(pixelWidth * kAspect));
-    int registered = 0;
-    const auto add = [&](std::string name, const std::function<void(Painter&)>& paint) {
-        platform::Texture picture =
-            painter.PaintTexture(pixelWidth, pixelHeight, kUnitsWide, paint);
-        if (!picture)
-            return;
-        sprites.Register(std::move(name), std::move(picture));
-        ++registered;
-    };
+    SpritePainter cards(painter, sprites, pixelWidth, pixelHeight, kUnitsWide);
     for (int suit = 0; suit < 4; ++suit) {
         for (int rank = 0; rank < 13; ++rank) {
             const Suit s = static_cast<Suit>(suit);
             const Rank r = static_cast<Rank>(rank);
-            add(FaceSpriteName(s, r), [s, r](Painter& art) { PaintFace(art, s, r); });
+            cards.Add(FaceSpriteName(s, r), [s, r](Painter& art) { PaintFace(art, s, r); });
         }
     }
     for (int deck = 1; deck <= kBackCount; ++deck)
-        add(BackSpriteName(deck), [deck](Painter& art) { PaintBack(art, deck); });
-    add(kHighlightSprite, [](Painter& art) { PaintHighlight(art); });
-    add(kShadowSprite, [](Painter& art) { PaintShadow(art); });
-    return registered;
+        cards.Add(BackSpriteName(deck), [deck](Painter& art) { PaintBack(art, deck); });
+    cards.Add(kHighlightSprite, [](Painter& art) { PaintHighlight(art); });
+    cards.Add(kShadowSprite, [](Painter& art) { PaintShadow(art); });
+    return cards.registered();
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "app/hearts/SpritePainter.h"
 #include "app/scenes/MedalSprites.h"
 #include "platform/core/Color.h"
 #include "platform/sdl/Painter.h"
@@ -45,22 +46,16 @@ void PaintDisc(Painter& painter, Color rim, Color face) {
 }  // namespace
 
 int MedalArt::PaintAll(Painter& painter, platform::SpriteRegistry& sprites, int pixelSize) {
-    int registered = 0;
-    const auto add = [&](std::string_view name, const std::function<void(Painter&)>& paint) {
-        platform::Texture picture = painter.PaintTexture(pixelSize, pixelSize, kUnits, paint);
-        if (!picture)
-            return;
-        sprites.Register(std::string(name), std::move(picture));
-        ++registered;
-    };
+    SpritePainter medals(painter, sprites, pixelSize, pixelSize, kUnits);
     for (std::size_t place = 0; place < kPlaceColours.size(); ++place) {
         const MedalColours colours = kPlaceColours[place];
         const std::string number = std::to_string(place + 1);
-        add(MedalSprites::kPlaces[place], [colours, number](Painter& art) {
+        medals.Add(MedalSprites::kPlaces[place], [colours, number](Painter& art) {
             PaintDisc(art, colours.rim, colours.face);
             art.DrawText(number, kNumberSize, kNumberInk, kCentre, {0.5f, 0.5f}, true);
         });
     }
-    add(MedalSprites::kNoPlace, [](Painter& art) { PaintDisc(art, kEmptyRing, kEmptyFill); });
-    return registered;
+    medals.Add(MedalSprites::kNoPlace,
+               [](Painter& art) { PaintDisc(art, kEmptyRing, kEmptyFill); });
+    return medals.registered();
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "app/hearts/SpritePainter.h"
 #include "app/scenes/TableLayout.h"
 #include "cards/Card.h"
 #include "platform/core/Color.h"
@@ -49,17 +50,10 @@ void PaintArrow(Painter& painter) {
 }  // namespace
 
 int SeatArt::PaintAll(Painter& painter, platform::SpriteRegistry& sprites, int pixelSize) {
-    int registered = 0;
-    const auto add = [&](std::string_view name, const std::function<void(Painter&)>& paint) {
-        platform::Texture picture = painter.PaintTexture(pixelSize, pixelSize, kUnits, paint);
-        if (!picture)
-            return;
-        sprites.Register(std::string(name), std::move(picture));
-        ++registered;
-    };
-    add(TrickDisplaySprites::kHeart, [](Painter& art) { PaintHeart(art, kHeartRed, kHeartRed); });
-    add(TrickDisplaySprites::kGoldenHeart, [](Painter& art) { PaintHeart(art, kGoldRim, kGold); });
-    add(TrickDisplaySprites::kQueenOfSpades, [](Painter& art) { PaintQueenOfSpades(art); });
-    add(TableLayout::kPassArrowSprite, [](Painter& art) { PaintArrow(art); });
-    return registered;
+    SpritePainter art(painter, sprites, pixelSize, pixelSize, kUnits);
+    art.Add(TrickDisplaySprites::kHeart, [](Painter& p) { PaintHeart(p, kHeartRed, kHeartRed); });
+    art.Add(TrickDisplaySprites::kGoldenHeart, [](Painter& p) { PaintHeart(p, kGoldRim, kGold); });
+    art.Add(TrickDisplaySprites::kQueenOfSpades, [](Painter& p) { PaintQueenOfSpades(p); });
+    art.Add(TableLayout::kPassArrowSprite, [](Painter& p) { PaintArrow(p); });
+    return art.registered();
 }

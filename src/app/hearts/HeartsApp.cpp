@@ -69,7 +69,7 @@ bool HeartsApp::Start() {
     SoundNames::RegisterWithAudioPackage();
     platform::InstallSdlAudioAndHaptics(*_application, SoundLibrary::Clips());
     // Headless runs draw only the screenshot: the frames in between show nobody anything.
-    if (!_arguments.headless) {
+    if (!_arguments.headless || _drawHeadlessFrames) {
         _application->AddFrameHook(platform::FramePhase::Render, [this] {
             _drewLastFrame = _renderer->Render(platform::BuildDrawList());
         });
@@ -140,8 +140,12 @@ int HeartsApp::Run() {
     return status;
 }
 
+bool HeartsApp::autoplayFinished() const {
+    return _match->AutoplayFinished();
+}
+
 int HeartsApp::RunHeadless() {
-    for (int frame = 0; frame < _arguments.frames && !_match->AutoplayFinished(); ++frame) {
+    for (int frame = 0; frame < _arguments.frames && !autoplayFinished(); ++frame) {
         if (!Step(_arguments.dt))
             break;
     }

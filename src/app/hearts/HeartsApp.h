@@ -26,6 +26,9 @@ public:
     HeartsApp(const HeartsApp&) = delete;
     HeartsApp& operator=(const HeartsApp&) = delete;
 
+    // Before Start: headless frames are drawn as the window's are, so a benchmark can
+    // time them.
+    void DrawHeadlessFrames() { _drawHeadlessFrames = true; }
     // Opens the window, draws the art, builds the managers and starts the match. False,
     // with an error logged, when there is no window, no art or no match.
     bool Start();
@@ -39,6 +42,8 @@ public:
     bool Screenshot(const std::string& path);
     // The last Step drew a frame.
     bool drewLastFrame() const { return _drewLastFrame; }
+    // The autoplayed match has ended (and its report, if asked for, is written).
+    bool autoplayFinished() const;
 
 private:
     // Paints the card and medal art at the size they are shown at, when that changed (or
@@ -61,4 +66,5 @@ private:
     int _artPixelWidth = 0;
     bool _quit = false;
     bool _drewLastFrame = false;
+    bool _drawHeadlessFrames = false;
 };

@@ -46,8 +46,8 @@ inline constexpr Seat kHumanSeat{.anchor = {0.5f, 0.0f},
                                  .handPosition = {0.0f, 330.0f},
                                  .handRotation = 0.0f,
                                  .handScale = 1.0f,
-                                 .infoPosition = {-400.0f, 570.0f},
-                                 .discardPilePosition = {400.0f, 570.0f},
+                                 .infoPosition = {-420.0f, 480.0f},
+                                 .discardPilePosition = {420.0f, 480.0f},
                                  .trickSlot = {0.0f, -150.0f},
                                  .arrowPosition = {0.0f, 0.0f},
                                  .arrowRotation = 0.0f,
@@ -91,7 +91,7 @@ inline constexpr std::size_t kThreePlayerSeats = 2;
 inline constexpr Vector2 kSeatInfoSize{260.0f, 120.0f};
 // The name above the trick counter, inside the info panel.
 inline constexpr Vector2 kSeatNamePosition{0.0f, 70.0f};
-inline constexpr Vector2 kSeatNameSize{300.0f, 50.0f};
+inline constexpr Vector2 kSeatNameSize{220.0f, 50.0f};
 inline constexpr Vector2 kDiscardPileSize{120.0f, 168.0f};
 inline constexpr Vector2 kTrickSlotSize{150.0f, 210.0f};
 inline constexpr Vector2 kArrowSize{90.0f, 90.0f};

@@ -131,15 +131,21 @@ void UIController::InitUIPlayer(const BasePlayer& player, UIPlayer& seat) {
     cardsToDealUI->InstantiateDeck(player, seat);
 }
 
-void UIController::AnimateDeal() {
+void UIController::AnimateDeal(const GameEventInfo* info) {
+    // The game's start is announced while the game is being made: the record tells the
+    // hand then.
     const HeartsGame* game = Game();
-    cardsToDealUI->AnimateDeal(game != nullptr ? game->RounsCounter() : 1);
+    const int round = game != nullptr   ? game->RounsCounter()
+                      : info != nullptr ? info->CurrentRound
+                                        : 1;
+    cardsToDealUI->AnimateDeal(round);
 }
 
 void UIController::OnGameStart(const void*, const IEventInfo* info) {
     if (_rules && _rules->players_Amount() == kThreePlayers && _botPlayers.size() > kThirdBotSeat)
         _botPlayers.erase(_botPlayers.begin() + kThirdBotSeat);
-    if (const auto* game = dynamic_cast<const GameEventInfo*>(info)) {
+    const auto* game = dynamic_cast<const GameEventInfo*>(info);
+    if (game != nullptr) {
         Utility::ConditionalDebugLog(UI_INFO, "------ GAME STARTED ------");
         const std::size_t bots = game->Players.empty() ? 0 : game->Players.size() - 1;
         if (_botPlayers.size() >= bots) {
@@ -147,7 +153,7 @@ void UIController::OnGameStart(const void*, const IEventInfo* info) {
                 InitUIPlayer(*game->Players[i], i == 0 ? *_humanPlayer : *_botPlayers[i - 1]);
         }
     }
-    AnimateDeal();
+    AnimateDeal(game);
 }
 
 void UIController::OnNewRoundStart(const void*, const IEventInfo* info) {
@@ -160,7 +166,7 @@ void UIController::OnNewRoundStart(const void*, const IEventInfo* info) {
         seat.SetUp(*player, *this);
         cardsToDealUI->InstantiateDeck(*player, seat);
     }
-    AnimateDeal();
+    AnimateDeal(game);
 }
 
 void UIController::OnPassTurnStart(const void*, const IEventInfo* info) {

@@ -13,6 +13,7 @@ class BasePlayer;
 class CardPassUI;
 class CardsToDealUI;
 class HeartsGame;
+struct GameEventInfo;
 class IEventInfo;
 class RoundSummaryPanel;
 class RulesController;
@@ -78,7 +79,7 @@ private:
     // The running game; null before it exists.
     const HeartsGame* Game() const;
     UIPlayer* FindUIPlayer(const BasePlayer& player) const;
-    void AnimateDeal();
+    void AnimateDeal(const GameEventInfo* info);
     void OpenRoundSummary(const std::vector<const BasePlayer*>& players);
 
     void OnGameStart(const void* sender, const IEventInfo* info);

@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiObject.h"
+#include "rules/RecordingTextFlyouts.h"
 #include "support/NamedCase.h"
 #include "table/TableTimings.h"
 #include "table/deal/CardsToDealUI.h"
@@ -35,6 +36,7 @@ protected:
         auto& deal = deck.AddComponent<CardsToDealUI>();
         deal.SetRulesController(Rules());
         deal.SetDeckContainer(deck);
+        deal.SetTextFlyouts(flyouts);
         deck.SetActive(true);
         UIController::Parts parts;
         parts.humanPlayer = human;
@@ -56,6 +58,8 @@ protected:
         EventSystemHandler::Instance().DispatchEvent(EventsIDs::GAME_START, this, &start);
         return start;
     }
+
+    RecordingTextFlyouts flyouts;
 };
 
 struct SeatingCase {
@@ -88,6 +92,13 @@ INSTANTIATE_TEST_SUITE_P(Matches, UIControllerSeatingTest,
                          [](const testing::TestParamInfo<SeatingCase>& info) {
                              return info.param.name;
                          });
+
+// The game announces its start before anyone holds it: the record's hand names the deal.
+TEST_F(UIControllerTest, TheFirstDealIsTitledTheMatchsFirstHand) {
+    BuildTable(4);
+    StartGame({"Human Player", "P1", "P2", "P3"});
+    EXPECT_EQ(flyouts.Texts(), std::vector<std::string>{"roundInfo ROUND 1/3"});
+}
 
 TEST_F(UIControllerTest, APlayerWithoutASeatIsAnError) {
     BuildTable(4);

@@ -1,5 +1,6 @@
 #include "app/hearts/AppMatchRun.h"
 
+#include <iostream>
 #include <memory>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "app/headless/HumanPolicy.h"
 #include "app/hearts/MatchReportWriter.h"
 #include "app/hearts/PointerAutoplay.h"
+#include "app/hearts/TapReport.h"
 #include "app/scenes/BaseMatchScene.h"
 #include "app/scenes/MatchSeatBrains.h"
 #include "app/scenes/PauseAndAbortScene.h"
@@ -48,6 +50,8 @@ bool AppMatchRun::Begin(ITournamentMatchDelegate& lobby) {
         } else if (_arguments.sceneTest != SceneTest::None) {
             match.AddComponent<PointerAutoplay>(MakeFirstCardPolicy());
         }
+        if (_arguments.printTaps)
+            match.AddComponent<TapReport>(std::cout);
         if (_arguments.reportFile) {
             _report = &match.AddComponent<MatchReportWriter>(
                 *_arguments.reportFile, _arguments.seed, [this] { return _service.DrawCount(); });

@@ -15,6 +15,7 @@ class MatchReportWriter;
 // - The player's pointer plays the human's seat; with --autoplay a policy does, by
 //   pointer too (PointerAutoplay), with the match's parameters taken from --params and
 //   --param, and --report receives the match's report line (MatchReportWriter).
+// - --print-taps prints where the human's taps land and what the seat did (TapReport).
 // - A `--scene-test` run plays by the first-card policy and, once the first deal is on
 //   the table, presses pause (pause) or quit (abort) as a player would.
 // The service is the current one for as long as the run exists.

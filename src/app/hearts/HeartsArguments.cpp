@@ -54,6 +54,10 @@ std::optional<HeartsArguments> HeartsArguments::Parse(const std::vector<std::str
             parsed.headless = true;
             continue;
         }
+        if (option == "--print-taps") {
+            parsed.printTaps = true;
+            continue;
+        }
         if (option == "--help" || option == "-h") {
             parsed.showHelp = true;
             continue;
@@ -144,6 +148,7 @@ std::optional<HeartsArguments> HeartsArguments::Parse(const std::vector<std::str
 
 const char* HeartsArguments::Usage() {
     return "usage: hearts [--size WIDTHxHEIGHT] [--seed N] [--scene-test SCREEN]\n"
+           "              [--print-taps]\n"
            "       hearts [--headless] --autoplay POLICY [--seed N] [--param KEY=VALUE]...\n"
            "              [--params FILE.json] [--report FILE]\n"
            "       hearts --headless [--frames N] [--dt SECONDS] [--screenshot FILE.png]\n"
@@ -171,6 +176,11 @@ const char* HeartsArguments::Usage() {
            "                values\n"
            "  --report FILE the match's report line when it ends, as hearts-sim --trace\n"
            "                writes it\n"
+           "  --print-taps  one JSON line on standard output whenever the human is asked to\n"
+           "                choose and the table is still: each card that may be chosen\n"
+           "                and a window point (pixels from the top left) where a tap\n"
+           "                lands on it, and the pass button's once it shows; then a line\n"
+           "                for the cards passed and one for each card played\n"
            "Escape quits the preview; in a match it is the phone's back button.";
 }
 

@@ -51,6 +51,9 @@ struct HeartsArguments {
     std::optional<std::string> paramsFile;
     // Where the autoplayed match's report line goes when the match ends.
     std::optional<std::string> reportFile;
+    // Prints where the table takes the human's taps and what the human's seat did, one
+    // JSON line each (TapReport), for a driver of the real window.
+    bool printTaps = false;
     bool showHelp = false;
 
     // Parses the arguments after the program name. On a bad argument returns nothing

@@ -1,66 +1,17 @@
 #include "app/hearts/PointerAutoplay.h"
 
+#include <optional>
 #include <utility>
 
 #include "app/headless/HumanPolicy.h"
-#include "app/scenes/TableLayout.h"
+#include "app/hearts/TablePointer.h"
 #include "engine/EventCallback.h"
 #include "engine/EventSystemHandler.h"
 #include "engine/EventsIDs.h"
 #include "engine/events/TrickTurnInfo.h"
 #include "engine/events/TrickTurnStartInfo.h"
-#include "platform/core/FindObjects.h"
 #include "platform/core/GameObject.h"
-#include "platform/tween/Tweens.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/CameraView.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/ui/Graphic.h"
-#include "platform/ui/RectTransform.h"
-#include "table/cards/UICard.h"
-#include "table/cards/UICardFanLayoutHitbox.h"
-#include "table/drag/UIDragController.h"
-#include "table/panels/CardPassUI.h"
-
-namespace {
-
-// Points tried across a target, row by row from its top: the fan's cards overlap, and
-// the part of a card that shows is its upper left.
-constexpr int kProbeColumns = 6;
-constexpr int kProbeRows = 4;
-
-bool IsWithin(const platform::GameObject& object, const platform::GameObject& target) {
-    for (const platform::Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
-        if (&t->gameObject() == &target)
-            return true;
-    }
-    return false;
-}
-
-platform::GameObject* HitboxOf(const Card& card) {
-    for (UICardFanLayoutHitbox* hitbox : platform::FindObjectsOfType<UICardFanLayoutHitbox>()) {
-        const UICard* view = hitbox->uiCard();
-        if (view != nullptr && view->card() == &card && hitbox->gameObject().activeInHierarchy())
-            return &hitbox->gameObject();
-    }
-    return nullptr;
-}
-
-// Still flying, or its fan still moving: a tap now could land on its neighbour.
-bool IsMoving(const UICard& view) {
-    return platform::Tweens::IsTweening(view.rectTransform()) ||
-           platform::Tweens::IsTweening(view.transform());
-}
-
-const UICard* ViewOf(const Card& card) {
-    for (UICard* view : platform::FindObjectsOfType<UICard>()) {
-        if (view->card() == &card)
-            return view;
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 PointerAutoplay::PointerAutoplay(std::unique_ptr<HumanPolicy> policy)
     : _policy(std::move(policy)) {}
@@ -112,8 +63,7 @@ void PointerAutoplay::Ask() {
     _asked = false;
     _choosing = true;
     // Passing until the hand's first trick has started.
-    CardPassUI* pass = platform::FindObjectOfType<CardPassUI>();
-    _passing = pass != nullptr && pass->gameObject().activeInHierarchy();
+    _passing = TablePointer::IsPassing();
     const HumanPolicy::Answer answer = [this](const CardList& cards) {
         _choosing = false;
         _toTap.assign(cards.begin(), cards.end());
@@ -144,7 +94,7 @@ void PointerAutoplay::Update() {
     platform::GameObject* target = NextTarget();
     if (target == nullptr)
         return;
-    const std::optional<platform::Vector2> point = ReachablePoint(*target);
+    const std::optional<platform::Vector2> point = TablePointer::ReachablePoint(*target);
     if (!point)
         return;
     input.position = *point;
@@ -155,58 +105,22 @@ void PointerAutoplay::Update() {
 }
 
 platform::GameObject* PointerAutoplay::NextTarget() {
-    UIDragController* drag = UIDragController::Instance();
-    if (drag != nullptr && drag->IsDragging())
+    if (TablePointer::IsDragging())
         return nullptr;
     while (!_toTap.empty()) {
         const Card& card = *_toTap.front();
-        platform::GameObject* hitbox = HitboxOf(card);
+        platform::GameObject* hitbox = TablePointer::HitboxOf(card);
         if (hitbox == nullptr && _frontTapped) {
             // Taken: it has left the fan.
             _toTap.pop_front();
             _frontTapped = false;
             continue;
         }
-        const UICard* view = ViewOf(card);
-        if (hitbox == nullptr || view == nullptr || IsMoving(*view) || !view->CanBeSelected)
+        if (hitbox == nullptr || !TablePointer::IsStill(card))
             return nullptr;
         return hitbox;
     }
     if (!_pressButton)
         return nullptr;
-    CardPassUI* pass = platform::FindObjectOfType<CardPassUI>();
-    if (pass == nullptr)
-        return nullptr;
-    platform::Transform* found = pass->transform().Find(TableLayout::kPassButtonName);
-    const platform::Button* button =
-        found != nullptr ? found->gameObject().GetComponent<platform::Button>() : nullptr;
-    if (button == nullptr || !button->gameObject().activeInHierarchy() || !button->IsInteractable())
-        return nullptr;
-    return &found->gameObject();
-}
-
-std::optional<platform::Vector2> PointerAutoplay::ReachablePoint(
-    const platform::GameObject& target) const {
-    const platform::RectTransform* area = platform::RectTransform::Find(target);
-    if (area == nullptr)
-        return std::nullopt;
-    const auto corners = area->GetWorldCorners();
-    const platform::CameraView view = platform::CameraView::ForScreen();
-    const platform::EventSystem& events = platform::EventSystem::Current();
-    for (int row = 0; row < kProbeRows; ++row) {
-        for (int column = 0; column < kProbeColumns; ++column) {
-            const float u = (static_cast<float>(column) + 0.5f) / kProbeColumns;
-            const float v = 1.0f - (static_cast<float>(row) + 0.5f) / kProbeRows;
-            // Lower-left, upper-left, upper-right, lower-right.
-            const platform::Vector3 bottom = corners[0] + (corners[3] - corners[0]) * u;
-            const platform::Vector3 top = corners[1] + (corners[2] - corners[1]) * u;
-            const platform::Vector3 world = bottom + (top - bottom) * v;
-            const platform::Vector3 screen = view.WorldToScreenPoint(world);
-            const platform::Vector2 point{screen.x, screen.y};
-            const platform::Graphic* hit = events.RaycastTopmost(point);
-            if (hit != nullptr && IsWithin(hit->gameObject(), target))
-                return point;
-        }
-    }
-    return std::nullopt;
+    return TablePointer::PassButton();
 }

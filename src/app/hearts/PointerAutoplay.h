@@ -2,12 +2,10 @@
 
 #include <deque>
 #include <memory>
-#include <optional>
 
 #include "cards/CardList.h"
 #include "platform/core/Component.h"
 #include "platform/core/ObjectRef.h"
-#include "platform/core/Vector2.h"
 
 class BasePlayer;
 class HumanPolicy;
@@ -47,8 +45,6 @@ private:
     // The next object to tap for the chosen cards, or null while nothing can be tapped;
     // drops the cards whose tap the table has taken.
     platform::GameObject* NextTarget();
-    // A screen point over `target` where the pointer hits it (or a child), if any.
-    std::optional<platform::Vector2> ReachablePoint(const platform::GameObject& target) const;
 
     std::unique_ptr<HumanPolicy> _policy;
     const BasePlayer* _human = nullptr;

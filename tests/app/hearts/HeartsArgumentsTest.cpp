@@ -36,6 +36,22 @@ TEST(HeartsArguments, NoArgumentsOpenTheDefaultWindow) {
     EXPECT_FALSE(parsed->headless);
     EXPECT_EQ(parsed->width, 540);
     EXPECT_EQ(parsed->height, 960);
+    EXPECT_FALSE(parsed->printTaps);
+}
+
+// The taps are printed for a window played by its pointer and for an autoplayed match.
+TEST(HeartsArguments, PrintTapsIsAFlagOfEveryRun) {
+    for (const std::vector<std::string_view>& args : {
+             std::vector<std::string_view>{"--print-taps"},
+             std::vector<std::string_view>{"--seed", "5", "--print-taps", "--size", "600x900"},
+             std::vector<std::string_view>{"--headless", "--autoplay", "bot", "--print-taps"},
+         }) {
+        SCOPED_TRACE(args.size());
+        std::string error;
+        const auto parsed = HeartsArguments::Parse(args, error);
+        ASSERT_TRUE(parsed) << error;
+        EXPECT_TRUE(parsed->printTaps);
+    }
 }
 
 TEST(HeartsArguments, SceneTestNamesTheScreen) {
@@ -137,6 +153,7 @@ TEST(HeartsArguments, BadArgumentsSayWhatIsWrong) {
              Row{{"--seed", "-3"}, "--seed takes a whole number from 0 to 4294967295, not '-3'"},
              Row{{"--screenshot", "a.png"}, "--screenshot needs --headless"},
              Row{{"--fullscreen"}, "unknown argument '--fullscreen'"},
+             Row{{"--print-taps", "on"}, "unknown argument 'on'"},
              Row{{"--scene-test", "lobby"},
                  "--scene-test takes intro, pause, abort or outro, not 'lobby'"},
              Row{{"--scene-test", "Pause"},

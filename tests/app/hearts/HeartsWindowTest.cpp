@@ -1,0 +1,463 @@
+// hearts in a real X window: Xvfb is the display, xdotool's mouse plays the pass and the
+// first card at the points that --print-taps gives, the screen's framebuffer is the
+// screenshot, and a window manager's close ends the run. Skipped without Xvfb or
+// xdotool; every wait has a time limit.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "WindowManagerClose.h"
+#include "app/scenes/TableLayout.h"
+#include "platform/ui/CameraView.h"
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Json = nlohmann::json;
+using namespace std::chrono_literals;
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+constexpr std::uint32_t kSeed = 3;
+// The deal takes some five seconds; a tapped card flies for well under one.
+constexpr auto kFirstRequestWait = 15s;
+constexpr auto kStepWait = 5s;
+// The empty slot is felt; a card's face is mostly paper, ink and all.
+constexpr double kCardInSlot = 0.5;
+
+bool OnPath(const std::string& program) {
+    std::istringstream path(std::getenv("PATH") != nullptr ? std::getenv("PATH") : "");
+    for (std::string folder; std::getline(path, folder, ':');) {
+        if (access((std::filesystem::path(folder) / program).c_str(), X_OK) == 0)
+            return true;
+    }
+    return false;
+}
+
+// A child process, killed and reaped when it goes out of scope unless it has exited.
+class Child {
+public:
+    // `env` goes before this process's environment. Standard output goes to `outFd` (-1:
+    // this process's), standard error to `errPath` (empty: this process's); the child
+    // inherits the open pipes.
+    Child(const std::vector<std::string>& argv, const std::vector<std::string>& env, int outFd = -1,
+          const std::string& errPath = {}) {
+        std::vector<char*> args;
+        for (const std::string& arg : argv)
+            args.push_back(const_cast<char*>(arg.c_str()));
+        args.push_back(nullptr);
+        std::vector<std::string> fullEnv = env;
+        for (char** entry = environ; *entry != nullptr; ++entry)
+            fullEnv.emplace_back(*entry);
+        std::vector<char*> envp;
+        for (const std::string& entry : fullEnv)
+            envp.push_back(const_cast<char*>(entry.c_str()));
+        envp.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        if (outFd >= 0)
+            posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
+        if (!errPath.empty())
+            posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
+                                             O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (posix_spawnp(&_pid, args[0], &actions, nullptr, args.data(), envp.data()) != 0)
+            _pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~Child() {
+        if (_pid > 0 && !_status) {
+            kill(_pid, SIGKILL);
+            waitpid(_pid, nullptr, 0);
+        }
+    }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    bool started() const { return _pid > 0; }
+
+    // The exit status, or nothing when it has not exited (or died by a signal) in time.
+    std::optional<int> Wait(std::chrono::milliseconds limit) {
+        const auto deadline = Clock::now() + limit;
+        while (!_status) {
+            int status = 0;
+            const pid_t done = waitpid(_pid, &status, WNOHANG);
+            if (done == _pid) {
+                _status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+                break;
+            }
+            if (Clock::now() > deadline)
+                return std::nullopt;
+            std::this_thread::sleep_for(20ms);
+        }
+        return _status;
+    }
+
+private:
+    pid_t _pid = -1;
+    std::optional<int> _status;
+};
+
+// Lines from a pipe, each wait with its own limit.
+class LineReader {
+public:
+    explicit LineReader(int fd) : _fd(fd) {}
+
+    // The next line, or nothing when none came before the deadline or the pipe closed.
+    std::optional<std::string> Next(Clock::time_point deadline) {
+        while (true) {
+            const std::size_t end = _buffer.find('\n');
+            if (end != std::string::npos) {
+                std::string line = _buffer.substr(0, end);
+                _buffer.erase(0, end + 1);
+                return line;
+            }
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            pollfd ready{_fd, POLLIN, 0};
+            if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0)
+                return std::nullopt;
+            char chunk[4096];
+            const ssize_t read = ::read(_fd, chunk, sizeof chunk);
+            if (read <= 0)
+                return std::nullopt;
+            _buffer.append(chunk, static_cast<std::size_t>(read));
+        }
+    }
+
+private:
+    int _fd;
+    std::string _buffer;
+};
+
+// A rectangle of window pixels.
+struct Area {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// The screen as Xvfb keeps it in its framebuffer file (an XWD image): 24-bit colour in
+// 32-bit pixels of the server's byte order, after a big-endian header and its colours.
+class Framebuffer {
+public:
+    explicit Framebuffer(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        _bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (_bytes.size() < kHeaderFields * 4)
+            return;
+        const auto field = [this](int index) {
+            std::uint32_t value = 0;
+            for (int i = 0; i < 4; ++i)
+                value = value << 8 | static_cast<unsigned char>(_bytes[index * 4 + i]);
+            return value;
+        };
+        _width = static_cast<int>(field(4));
+        _height = static_cast<int>(field(5));
+        _bytesPerLine = static_cast<int>(field(12));
+        _offset = field(0) + field(19) * kColourSize;
+        if (field(11) != 32 || _offset + std::size_t(_bytesPerLine) * _height > _bytes.size())
+            _width = _height = 0;
+    }
+
+    bool loaded() const { return _width > 0; }
+    int width() const { return _width; }
+    int height() const { return _height; }
+    // 0xRRGGBB.
+    std::uint32_t Pixel(int x, int y) const {
+        const std::size_t at = _offset + std::size_t(y) * _bytesPerLine + std::size_t(x) * 4;
+        return static_cast<unsigned char>(_bytes[at + 2]) << 16 |
+               static_cast<unsigned char>(_bytes[at + 1]) << 8 |
+               static_cast<unsigned char>(_bytes[at]);
+    }
+    std::vector<std::uint32_t> Pixels(const Area& area) const {
+        std::vector<std::uint32_t> pixels;
+        for (int y = area.top; y < area.top + area.height; ++y) {
+            for (int x = area.left; x < area.left + area.width; ++x)
+                pixels.push_back(Pixel(x, y));
+        }
+        return pixels;
+    }
+    bool SavePng(const std::string& path) const {
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormatFrom(const_cast<char*>(_bytes.data() + _offset), _width,
+                                               _height, 32, _bytesPerLine, SDL_PIXELFORMAT_RGB888);
+        const bool saved = surface != nullptr && IMG_SavePNG(surface, path.c_str()) == 0;
+        SDL_FreeSurface(surface);
+        return saved;
+    }
+
+private:
+    static constexpr std::size_t kHeaderFields = 25;
+    static constexpr std::size_t kColourSize = 12;
+    std::string _bytes;
+    int _width = 0;
+    int _height = 0;
+    int _bytesPerLine = 0;
+    std::size_t _offset = 0;
+};
+
+int Red(std::uint32_t pixel) {
+    return static_cast<int>(pixel >> 16 & 0xff);
+}
+int Green(std::uint32_t pixel) {
+    return static_cast<int>(pixel >> 8 & 0xff);
+}
+int Blue(std::uint32_t pixel) {
+    return static_cast<int>(pixel & 0xff);
+}
+// White paper or the cream of a court card's picture.
+bool IsPaper(std::uint32_t pixel) {
+    return Red(pixel) > 200 && Green(pixel) > 200 && Blue(pixel) > 150;
+}
+
+// The inner half of the human's trick slot, where the table layout puts it on the
+// canvas scaled to the window.
+Area HumanTrickSlot() {
+    const float scale = static_cast<float>(kWidth) / platform::kCanvasReferenceSize.x;
+    const platform::Vector2 slot =
+        platform::kCanvasReferenceSize * TableLayout::kCentre + TableLayout::kHumanSeat.trickSlot;
+    const platform::Vector2 size = TableLayout::kTrickSlotSize * (scale / 2.0f);
+    const float centreX = slot.x * scale;
+    const float centreY = (platform::kCanvasReferenceSize.y - slot.y) * scale;
+    return {static_cast<int>(centreX - size.x / 2.0f), static_cast<int>(centreY - size.y / 2.0f),
+            static_cast<int>(size.x), static_cast<int>(size.y)};
+}
+
+double PaperShare(const Framebuffer& screen, const Area& area) {
+    int paper = 0;
+    for (int y = area.top; y < area.top + area.height; ++y) {
+        for (int x = area.left; x < area.left + area.width; ++x)
+            paper += IsPaper(screen.Pixel(x, y)) ? 1 : 0;
+    }
+    return static_cast<double>(paper) / (area.width * area.height);
+}
+
+class HeartsWindow : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!OnPath("Xvfb") || !OnPath("xdotool"))
+            GTEST_SKIP() << "Xvfb or xdotool is not installed (scripts/setup installs both): "
+                            "the run in a real X window is skipped";
+        _folder = std::getenv("HEARTS_DATA_DIR");
+        StartDisplay();
+    }
+
+    void StartDisplay() {
+        int displayPipe[2];
+        ASSERT_EQ(pipe(displayPipe), 0);
+        const std::string fbdir = (_folder / "fb").string();
+        std::filesystem::create_directories(fbdir);
+        _xvfb = std::make_unique<Child>(
+            std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(displayPipe[1]),
+                                     "-screen", "0",
+                                     std::to_string(kWidth) + "x" + std::to_string(kHeight) + "x24",
+                                     "-fbdir", fbdir, "-nolisten", "tcp"},
+            std::vector<std::string>{}, -1, (_folder / "xvfb.log").string());
+        close(displayPipe[1]);
+        ASSERT_TRUE(_xvfb->started());
+        LineReader display(displayPipe[0]);
+        const std::optional<std::string> number = display.Next(Clock::now() + kStepWait);
+        close(displayPipe[0]);
+        ASSERT_TRUE(number) << "Xvfb gave no display number";
+        _display = ":" + *number;
+        _framebuffer = fbdir + "/Xvfb_screen0";
+    }
+
+    // xdotool on the test's display; its output, or nothing when it failed or hung.
+    std::optional<std::string> Xdotool(const std::vector<std::string>& args,
+                                       std::chrono::milliseconds limit = kStepWait) {
+        int out[2];
+        if (pipe(out) != 0)
+            return std::nullopt;
+        std::vector<std::string> argv{"xdotool"};
+        argv.insert(argv.end(), args.begin(), args.end());
+        Child tool(argv, {"DISPLAY=" + _display}, out[1]);
+        close(out[1]);
+        LineReader reader(out[0]);
+        std::string text;
+        const auto deadline = Clock::now() + limit;
+        while (const std::optional<std::string> line = reader.Next(deadline))
+            text += *line + "\n";
+        close(out[0]);
+        const std::optional<int> status = tool.Wait(1s);
+        if (status != 0)
+            return std::nullopt;
+        return text;
+    }
+
+    // A press and a release a moment later, as a finger's tap.
+    void Tap(const Json& point) {
+        ASSERT_TRUE(
+            Xdotool({"mousemove", "--window", _window, std::to_string(point.at("x").get<int>()),
+                     std::to_string(point.at("y").get<int>()), "mousedown", "1", "sleep", "0.1",
+                     "mouseup", "1"}))
+            << "xdotool could not tap at " << point.dump();
+    }
+
+    // The next line of hearts' output that `wanted` takes.
+    Json WaitForLine(const std::function<bool(const Json&)>& wanted,
+                     std::chrono::milliseconds limit, const std::string& what) {
+        const auto deadline = Clock::now() + limit;
+        while (const std::optional<std::string> line = _output->Next(deadline)) {
+            Json parsed = Json::parse(*line, nullptr, false);
+            if (!parsed.is_discarded() && wanted(parsed))
+                return parsed;
+        }
+        ADD_FAILURE() << "hearts printed no " << what << " in time; its log ends:\n" << LogTail();
+        return Json();
+    }
+
+    std::string LogTail() const {
+        std::ifstream in(_folder / "hearts.log");
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        std::string tail;
+        for (std::size_t i = lines.size() > 20 ? lines.size() - 20 : 0; i < lines.size(); ++i)
+            tail += lines[i] + "\n";
+        return tail;
+    }
+
+    std::filesystem::path _folder;
+    std::unique_ptr<Child> _xvfb;
+    std::string _display;
+    std::string _framebuffer;
+    std::string _window;
+    std::unique_ptr<LineReader> _output;
+};
+
+bool IsRequest(const Json& line, const char* kind) {
+    return line.contains("request") && line.value("kind", "") == kind;
+}
+
+bool ListsCard(const Json& line, const std::string& card) {
+    for (const Json& tap : line.at("cards")) {
+        if (tap.at("card") == card)
+            return true;
+    }
+    return false;
+}
+
+// The first card of the line not tapped yet.
+const Json* Untapped(const Json& line, const std::set<std::string>& tapped) {
+    for (const Json& tap : line.at("cards")) {
+        if (!tapped.contains(tap.at("card").get<std::string>()))
+            return &tap;
+    }
+    return nullptr;
+}
+
+TEST_F(HeartsWindow, MousePassesThreeCardsAndPlaysOneThenTheCloseButtonEndsTheRun) {
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    Child hearts({HEARTS_PATH, "--print-taps", "--seed", std::to_string(kSeed)},
+                 {"DISPLAY=" + _display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"}, out[1],
+                 (_folder / "hearts.log").string());
+    close(out[1]);
+    ASSERT_TRUE(hearts.started());
+    _output = std::make_unique<LineReader>(out[0]);
+
+    const std::optional<std::string> found =
+        Xdotool({"search", "--sync", "--name", "^Hearts$"}, kFirstRequestWait);
+    ASSERT_TRUE(found && !found->empty()) << "no window named Hearts\n" << LogTail();
+    _window = found->substr(0, found->find('\n'));
+
+    // The pass: three cards, each from the line printed once the last tap has settled.
+    std::set<std::string> tapped;
+    Json line = WaitForLine([](const Json& l) { return IsRequest(l, "pass"); }, kFirstRequestWait,
+                            "pass request");
+    ASSERT_FALSE(line.is_null());
+    for (int i = 0; i < 3; ++i) {
+        const Json* tap = Untapped(line, tapped);
+        ASSERT_NE(tap, nullptr) << line.dump();
+        const std::string card = tap->at("card");
+        Tap(*tap);
+        tapped.insert(card);
+        // Placed: it has left the fan, and the fan's other cards have settled again.
+        line =
+            WaitForLine([&](const Json& l) { return IsRequest(l, "pass") && !ListsCard(l, card); },
+                        kStepWait, "pass line without " + card);
+        ASSERT_FALSE(line.is_null());
+    }
+    if (!line.contains("button"))
+        line =
+            WaitForLine([](const Json& l) { return IsRequest(l, "pass") && l.contains("button"); },
+                        kStepWait, "pass button");
+    ASSERT_TRUE(line.contains("button")) << line.dump();
+    Tap(line.at("button"));
+    const Json passed =
+        WaitForLine([](const Json& l) { return l.contains("passed"); }, kStepWait, "pass");
+    ASSERT_FALSE(passed.is_null());
+    EXPECT_EQ(passed.at("passed").get<std::set<std::string>>(), tapped);
+
+    // The first card the human plays: any that the request lists is legal.
+    line = WaitForLine([](const Json& l) { return IsRequest(l, "play"); }, kStepWait * 3,
+                       "play request");
+    ASSERT_FALSE(line.is_null());
+    ASSERT_FALSE(line.at("cards").empty()) << line.dump();
+    const Json& play = line.at("cards").front();
+    Tap(play);
+    const Json played =
+        WaitForLine([](const Json& l) { return l.contains("played"); }, kStepWait, "play");
+    ASSERT_FALSE(played.is_null());
+    EXPECT_EQ(played.at("played"), play.at("card"));
+
+    // The played card lands in the human's trick slot: the screen is read until the slot
+    // shows a card that no longer moves.
+    const Area slot = HumanTrickSlot();
+    std::optional<Framebuffer> screen;
+    std::vector<std::uint32_t> before;
+    for (const auto deadline = Clock::now() + kStepWait; Clock::now() < deadline;) {
+        screen.emplace(_framebuffer);
+        if (!screen->loaded())
+            break;
+        std::vector<std::uint32_t> now = screen->Pixels(slot);
+        if (now == before && PaperShare(*screen, slot) > kCardInSlot)
+            break;
+        before = std::move(now);
+        std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_TRUE(screen && screen->loaded()) << "no framebuffer in " << _framebuffer;
+    const std::string shot = (std::filesystem::current_path() / "hearts-window.png").string();
+    EXPECT_TRUE(screen->SavePng(shot)) << IMG_GetError();
+    EXPECT_EQ(screen->width(), kWidth);
+    EXPECT_EQ(screen->height(), kHeight);
+    EXPECT_GT(PaperShare(*screen, slot), kCardInSlot)
+        << "no card in the human's trick slot: see " << shot;
+    // Green felt between the top and the left seats.
+    const std::uint32_t felt = screen->Pixel(150, 200);
+    EXPECT_GT(Green(felt), Red(felt) + 40) << shot;
+    EXPECT_GT(Green(felt), Blue(felt) + 40) << shot;
+
+    ASSERT_TRUE(SendWindowManagerClose(_display, std::stoul(_window)));
+    EXPECT_EQ(hearts.Wait(5s), 0) << LogTail();
+    close(out[0]);
+}
+
+}  // namespace

@@ -44,9 +44,10 @@ using namespace std::chrono_literals;
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 constexpr std::uint32_t kSeed = 3;
-// The deal takes some five seconds; a tapped card flies for well under one.
-constexpr auto kFirstRequestWait = 15s;
-constexpr auto kStepWait = 5s;
+// Limits for a loaded machine and a sanitized build: the whole run takes some seven
+// seconds, the deal most of it, and a tapped card flies for well under one.
+constexpr auto kFirstRequestWait = 20s;
+constexpr auto kStepWait = 10s;
 // The empty slot is felt; a card's face is mostly paper, ink and all.
 constexpr double kCardInSlot = 0.5;
 
@@ -376,9 +377,13 @@ const Json* Untapped(const Json& line, const std::set<std::string>& tapped) {
 TEST_F(HeartsWindow, MousePassesThreeCardsAndPlaysOneThenTheCloseButtonEndsTheRun) {
     int out[2];
     ASSERT_EQ(pipe(out), 0);
+    // In a sanitized build the leak check stays with the headless tests: the X, D-Bus and
+    // GL libraries that SDL loads leave memory at exit, some in modules already unloaded
+    // (no suppression can name them).
     Child hearts({HEARTS_PATH, "--print-taps", "--seed", std::to_string(kSeed)},
-                 {"DISPLAY=" + _display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"}, out[1],
-                 (_folder / "hearts.log").string());
+                 {"DISPLAY=" + _display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                  "ASAN_OPTIONS=detect_leaks=0"},
+                 out[1], (_folder / "hearts.log").string());
     close(out[1]);
     ASSERT_TRUE(hearts.started());
     _output = std::make_unique<LineReader>(out[0]);
@@ -417,7 +422,7 @@ TEST_F(HeartsWindow, MousePassesThreeCardsAndPlaysOneThenTheCloseButtonEndsTheRu
     EXPECT_EQ(passed.at("passed").get<std::set<std::string>>(), tapped);
 
     // The first card the human plays: any that the request lists is legal.
-    line = WaitForLine([](const Json& l) { return IsRequest(l, "play"); }, kStepWait * 3,
+    line = WaitForLine([](const Json& l) { return IsRequest(l, "play"); }, kFirstRequestWait,
                        "play request");
     ASSERT_FALSE(line.is_null());
     ASSERT_FALSE(line.at("cards").empty()) << line.dump();

@@ -2,38 +2,33 @@
 // first card at the points that --print-taps gives, the screen's framebuffer is the
 // screenshot, and a window manager's close ends the run. Skipped without Xvfb or
 // xdotool; every wait has a time limit.
-#include <SDL.h>
 #include <SDL_image.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
+#include <memory>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "ChildProcess.h"
+#include "LineReader.h"
 #include "WindowManagerClose.h"
+#include "XvfbFramebuffer.h"
 #include "app/scenes/TableLayout.h"
 #include "platform/ui/CameraView.h"
-
-extern char** environ;
 
 namespace {
 
@@ -60,101 +55,6 @@ bool OnPath(const std::string& program) {
     return false;
 }
 
-// A child process, killed and reaped when it goes out of scope unless it has exited.
-class Child {
-public:
-    // `env` goes before this process's environment. Standard output goes to `outFd` (-1:
-    // this process's), standard error to `errPath` (empty: this process's); the child
-    // inherits the open pipes.
-    Child(const std::vector<std::string>& argv, const std::vector<std::string>& env, int outFd = -1,
-          const std::string& errPath = {}) {
-        std::vector<char*> args;
-        for (const std::string& arg : argv)
-            args.push_back(const_cast<char*>(arg.c_str()));
-        args.push_back(nullptr);
-        std::vector<std::string> fullEnv = env;
-        for (char** entry = environ; *entry != nullptr; ++entry)
-            fullEnv.emplace_back(*entry);
-        std::vector<char*> envp;
-        for (const std::string& entry : fullEnv)
-            envp.push_back(const_cast<char*>(entry.c_str()));
-        envp.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        if (outFd >= 0)
-            posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
-        if (!errPath.empty())
-            posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
-                                             O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (posix_spawnp(&_pid, args[0], &actions, nullptr, args.data(), envp.data()) != 0)
-            _pid = -1;
-        posix_spawn_file_actions_destroy(&actions);
-    }
-    ~Child() {
-        if (_pid > 0 && !_status) {
-            kill(_pid, SIGKILL);
-            waitpid(_pid, nullptr, 0);
-        }
-    }
-    Child(const Child&) = delete;
-    Child& operator=(const Child&) = delete;
-
-    bool started() const { return _pid > 0; }
-
-    // The exit status, or nothing when it has not exited (or died by a signal) in time.
-    std::optional<int> Wait(std::chrono::milliseconds limit) {
-        const auto deadline = Clock::now() + limit;
-        while (!_status) {
-            int status = 0;
-            const pid_t done = waitpid(_pid, &status, WNOHANG);
-            if (done == _pid) {
-                _status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-                break;
-            }
-            if (Clock::now() > deadline)
-                return std::nullopt;
-            std::this_thread::sleep_for(20ms);
-        }
-        return _status;
-    }
-
-private:
-    pid_t _pid = -1;
-    std::optional<int> _status;
-};
-
-// Lines from a pipe, each wait with its own limit.
-class LineReader {
-public:
-    explicit LineReader(int fd) : _fd(fd) {}
-
-    // The next line, or nothing when none came before the deadline or the pipe closed.
-    std::optional<std::string> Next(Clock::time_point deadline) {
-        while (true) {
-            const std::size_t end = _buffer.find('\n');
-            if (end != std::string::npos) {
-                std::string line = _buffer.substr(0, end);
-                _buffer.erase(0, end + 1);
-                return line;
-            }
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-            pollfd ready{_fd, POLLIN, 0};
-            if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0)
-                return std::nullopt;
-            char chunk[4096];
-            const ssize_t read = ::read(_fd, chunk, sizeof chunk);
-            if (read <= 0)
-                return std::nullopt;
-            _buffer.append(chunk, static_cast<std::size_t>(read));
-        }
-    }
-
-private:
-    int _fd;
-    std::string _buffer;
-};
-
 // A rectangle of window pixels.
 struct Area {
     int left;
@@ -163,65 +63,14 @@ struct Area {
     int height;
 };
 
-// The screen as Xvfb keeps it in its framebuffer file (an XWD image): 24-bit colour in
-// 32-bit pixels of the server's byte order, after a big-endian header and its colours.
-class Framebuffer {
-public:
-    explicit Framebuffer(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        _bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (_bytes.size() < kHeaderFields * 4)
-            return;
-        const auto field = [this](int index) {
-            std::uint32_t value = 0;
-            for (int i = 0; i < 4; ++i)
-                value = value << 8 | static_cast<unsigned char>(_bytes[index * 4 + i]);
-            return value;
-        };
-        _width = static_cast<int>(field(4));
-        _height = static_cast<int>(field(5));
-        _bytesPerLine = static_cast<int>(field(12));
-        _offset = field(0) + field(19) * kColourSize;
-        if (field(11) != 32 || _offset + std::size_t(_bytesPerLine) * _height > _bytes.size())
-            _width = _height = 0;
+std::vector<std::uint32_t> Pixels(const XvfbFramebuffer& screen, const Area& area) {
+    std::vector<std::uint32_t> pixels;
+    for (int y = area.top; y < area.top + area.height; ++y) {
+        for (int x = area.left; x < area.left + area.width; ++x)
+            pixels.push_back(screen.Pixel(x, y));
     }
-
-    bool loaded() const { return _width > 0; }
-    int width() const { return _width; }
-    int height() const { return _height; }
-    // 0xRRGGBB.
-    std::uint32_t Pixel(int x, int y) const {
-        const std::size_t at = _offset + std::size_t(y) * _bytesPerLine + std::size_t(x) * 4;
-        return static_cast<unsigned char>(_bytes[at + 2]) << 16 |
-               static_cast<unsigned char>(_bytes[at + 1]) << 8 |
-               static_cast<unsigned char>(_bytes[at]);
-    }
-    std::vector<std::uint32_t> Pixels(const Area& area) const {
-        std::vector<std::uint32_t> pixels;
-        for (int y = area.top; y < area.top + area.height; ++y) {
-            for (int x = area.left; x < area.left + area.width; ++x)
-                pixels.push_back(Pixel(x, y));
-        }
-        return pixels;
-    }
-    bool SavePng(const std::string& path) const {
-        SDL_Surface* surface =
-            SDL_CreateRGBSurfaceWithFormatFrom(const_cast<char*>(_bytes.data() + _offset), _width,
-                                               _height, 32, _bytesPerLine, SDL_PIXELFORMAT_RGB888);
-        const bool saved = surface != nullptr && IMG_SavePNG(surface, path.c_str()) == 0;
-        SDL_FreeSurface(surface);
-        return saved;
-    }
-
-private:
-    static constexpr std::size_t kHeaderFields = 25;
-    static constexpr std::size_t kColourSize = 12;
-    std::string _bytes;
-    int _width = 0;
-    int _height = 0;
-    int _bytesPerLine = 0;
-    std::size_t _offset = 0;
-};
+    return pixels;
+}
 
 int Red(std::uint32_t pixel) {
     return static_cast<int>(pixel >> 16 & 0xff);
@@ -250,7 +99,7 @@ Area HumanTrickSlot() {
             static_cast<int>(size.x), static_cast<int>(size.y)};
 }
 
-double PaperShare(const Framebuffer& screen, const Area& area) {
+double PaperShare(const XvfbFramebuffer& screen, const Area& area) {
     int paper = 0;
     for (int y = area.top; y < area.top + area.height; ++y) {
         for (int x = area.left; x < area.left + area.width; ++x)
@@ -274,7 +123,7 @@ protected:
         ASSERT_EQ(pipe(displayPipe), 0);
         const std::string fbdir = (_folder / "fb").string();
         std::filesystem::create_directories(fbdir);
-        _xvfb = std::make_unique<Child>(
+        _xvfb = std::make_unique<ChildProcess>(
             std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(displayPipe[1]),
                                      "-screen", "0",
                                      std::to_string(kWidth) + "x" + std::to_string(kHeight) + "x24",
@@ -298,7 +147,7 @@ protected:
             return std::nullopt;
         std::vector<std::string> argv{"xdotool"};
         argv.insert(argv.end(), args.begin(), args.end());
-        Child tool(argv, {"DISPLAY=" + _display}, out[1]);
+        ChildProcess tool(argv, {"DISPLAY=" + _display}, out[1]);
         close(out[1]);
         LineReader reader(out[0]);
         std::string text;
@@ -346,7 +195,7 @@ protected:
     }
 
     std::filesystem::path _folder;
-    std::unique_ptr<Child> _xvfb;
+    std::unique_ptr<ChildProcess> _xvfb;
     std::string _display;
     std::string _framebuffer;
     std::string _window;
@@ -380,10 +229,10 @@ TEST_F(HeartsWindow, MousePassesThreeCardsAndPlaysOneThenTheCloseButtonEndsTheRu
     // In a sanitized build the leak check stays with the headless tests: the X, D-Bus and
     // GL libraries that SDL loads leave memory at exit, some in modules already unloaded
     // (no suppression can name them).
-    Child hearts({HEARTS_PATH, "--print-taps", "--seed", std::to_string(kSeed)},
-                 {"DISPLAY=" + _display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
-                  "ASAN_OPTIONS=detect_leaks=0"},
-                 out[1], (_folder / "hearts.log").string());
+    ChildProcess hearts({HEARTS_PATH, "--print-taps", "--seed", std::to_string(kSeed)},
+                        {"DISPLAY=" + _display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                         "ASAN_OPTIONS=detect_leaks=0"},
+                        out[1], (_folder / "hearts.log").string());
     close(out[1]);
     ASSERT_TRUE(hearts.started());
     _output = std::make_unique<LineReader>(out[0]);
@@ -436,13 +285,13 @@ TEST_F(HeartsWindow, MousePassesThreeCardsAndPlaysOneThenTheCloseButtonEndsTheRu
     // The played card lands in the human's trick slot: the screen is read until the slot
     // shows a card that no longer moves.
     const Area slot = HumanTrickSlot();
-    std::optional<Framebuffer> screen;
+    std::optional<XvfbFramebuffer> screen;
     std::vector<std::uint32_t> before;
     for (const auto deadline = Clock::now() + kStepWait; Clock::now() < deadline;) {
         screen.emplace(_framebuffer);
         if (!screen->loaded())
             break;
-        std::vector<std::uint32_t> now = screen->Pixels(slot);
+        std::vector<std::uint32_t> now = Pixels(*screen, slot);
         if (now == before && PaperShare(*screen, slot) > kCardInSlot)
             break;
         before = std::move(now);

@@ -14,8 +14,8 @@ class ITournamentMatchDelegate;
 // use LocalTournamentService, tests a ScriptedTournamentService.
 //
 // Only the random draws are required. The other operations default to a service
-// that runs no match: no lobby, nothing in progress, reports ignored, volumes fixed
-// at kDefaultVolume, no player.
+// that runs no match: no lobby, nothing in progress, reports and attachments ignored,
+// volumes fixed at kDefaultVolume, no player, no seed.
 class ITournamentService {
 public:
     static constexpr float kDefaultVolume = 0.5f;
@@ -52,6 +52,12 @@ public:
     virtual std::optional<MatchRules> GetMatchRules() const { return std::nullopt; }
     // The current match's description; none outside a match.
     virtual std::optional<TournamentMatchInfo> GetMatchInfo() const { return std::nullopt; }
+    // The seed of the current match's draws, so that a player can replay or report the
+    // match; none outside a match or from a service that does not tell it.
+    virtual std::optional<std::uint32_t> GetMatchSeed() const { return std::nullopt; }
+    // The current match's report line (the line hearts-sim --trace makes of it), kept
+    // with its result when the match ends: the proof of the score.
+    virtual void AttachMatchReport(std::string_view /*reportLine*/) {}
     // The signed-in player's numeric id; none when nobody is signed in.
     virtual std::optional<std::uint64_t> GetCurrentPlayerId() const { return std::nullopt; }
 };

@@ -67,6 +67,13 @@ float LocalTournamentService::RandomValue() {
 
 void LocalTournamentService::LaunchLobby(ITournamentMatchDelegate* matchDelegate) {
     _matchDelegate = matchDelegate;
+    _lobbyLaunched = true;
+    if (_openLobby)
+        _openLobby();
+}
+
+void LocalTournamentService::SetLobbyScreen(std::function<void()> openLobby) {
+    _openLobby = std::move(openLobby);
 }
 
 bool LocalTournamentService::StartMatch(const Tournament& tournament,
@@ -94,6 +101,7 @@ bool LocalTournamentService::StartMatch(const Tournament& tournament,
 }
 
 void LocalTournamentService::LeaveLobby() {
+    _lobbyLaunched = false;
     if (_matchDelegate != nullptr)
         _matchDelegate->OnSkillzWillExit();
 }
@@ -115,7 +123,24 @@ void LocalTournamentService::EndMatch(std::optional<int> score, std::string_view
     const Match match = std::move(*_match);
     _match.reset();
     TournamentResultLog::Append(TournamentResult{match.info.id, match.info.name, match.seed, score,
-                                                 std::chrono::system_clock::now()});
+                                                 std::chrono::system_clock::now(), match.report});
+    // Control goes back to the service, which shows its lobby again.
+    if (_lobbyLaunched && _openLobby)
+        _openLobby();
+}
+
+void LocalTournamentService::AttachMatchReport(std::string_view reportLine) {
+    if (!_match) {
+        platform::Log::Warning(std::string(kLogPrefix) +
+                               "AttachMatchReport with no match in progress; ignored");
+        return;
+    }
+    if (!TournamentResultLog::IsReportLine(reportLine)) {
+        platform::Log::Warning(std::string(kLogPrefix) + "the report attached to match " +
+                               _match->info.id + " is not a JSON object on one line; ignored");
+        return;
+    }
+    _match->report = reportLine;
 }
 
 void LocalTournamentService::SetLobbyMusic(std::string_view fileName) {

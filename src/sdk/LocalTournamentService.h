@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -13,9 +14,11 @@
 // seeded with the match seed, so one seed gives one match on every machine.
 //
 // Matches come from the local tournaments (TournamentCatalog): StartMatch begins
-// one, a score report or an abort ends it and appends it to the results log
-// (TournamentResultLog). Volumes are kept in the stored preferences; the player
-// is this install.
+// one, a score report or an abort ends it and appends it, with its attached report, to
+// the results log (TournamentResultLog). The lobby is a screen the app provides
+// (SetLobbyScreen): LaunchLobby opens it, and so does the end of every match once the
+// lobby has been launched. Volumes are kept in the stored preferences; the player is
+// this install.
 class LocalTournamentService : public ITournamentService {
 public:
     static constexpr const char* kMusicVolumeKey = "tournament_music_volume";
@@ -43,6 +46,15 @@ public:
     std::optional<MatchRules> GetMatchRules() const override;
     std::optional<TournamentMatchInfo> GetMatchInfo() const override;
     std::optional<std::uint64_t> GetCurrentPlayerId() const override;
+    // The seed of the match in progress, so a match can be replayed.
+    std::optional<std::uint32_t> GetMatchSeed() const override;
+    // Kept for the match's line in the results log; a line that is not a JSON object
+    // on one line, or one sent outside a match, is ignored with a warning. A later
+    // line replaces an earlier one.
+    void AttachMatchReport(std::string_view reportLine) override;
+
+    // What opens the lobby's screen; none (the simulator, tests) opens nothing.
+    void SetLobbyScreen(std::function<void()> openLobby);
 
     // Begins a match of the tournament: a new match id, the generator reseeded with
     // the seed (from the wall clock when none is given), the tournament's
@@ -50,12 +62,11 @@ public:
     // warning, while another match is in progress. Called by the lobby screen,
     // tests and the simulator.
     bool StartMatch(const Tournament& tournament, std::optional<std::uint32_t> seed = std::nullopt);
-    // The seed of the match in progress, so a match can be replayed.
-    std::optional<std::uint32_t> GetMatchSeed() const;
     // Values drawn since the last match started (or since the service was made): the
     // "draws" of the match's report.
     std::uint64_t DrawCount() const { return _drawCount; }
-    // The player backed out of the lobby: tells the delegate.
+    // The player backed out of the lobby: tells the delegate. Matches that end from now
+    // on return to no lobby until it is launched again.
     void LeaveLobby();
     // What the lobby screen plays; empty until set.
     const std::string& LobbyMusic() const { return _lobbyMusic; }
@@ -65,6 +76,7 @@ private:
         TournamentMatchInfo info;
         std::uint32_t seed;
         MatchRules rules;
+        std::string report{};
     };
 
     // Ends the match in progress and records it; none for an abort.
@@ -73,6 +85,8 @@ private:
     std::mt19937 _generator;
     std::uint64_t _drawCount = 0;
     ITournamentMatchDelegate* _matchDelegate = nullptr;
+    std::function<void()> _openLobby;
+    bool _lobbyLaunched = false;
     std::optional<Match> _match;
     std::string _lobbyMusic;
 };

@@ -13,6 +13,8 @@ struct TournamentResult {
     // None for an aborted match.
     std::optional<int> score;
     std::chrono::system_clock::time_point finishedAt;
+    // The match's report line as attached to it; empty when none was.
+    std::string report{};
 
     bool IsAborted() const { return !score.has_value(); }
 };

@@ -45,15 +45,27 @@ bool TournamentResultLog::Append(const TournamentResult& result) {
 std::string TournamentResultLog::ToJsonLine(const TournamentResult& result) {
     const nlohmann::ordered_json line = {
         {"match_id", result.matchId},
-        {"tournament", result.tournamentName},
-        {"seed", result.seed},
-        {"score", result.score ? nlohmann::ordered_json(*result.score) : nullptr},
+        {kTournamentKey, result.tournamentName},
+        {kSeedKey, result.seed},
+        {kScoreKey, result.score ? nlohmann::ordered_json(*result.score) : nullptr},
         {"aborted", result.IsAborted()},
         {"timestamp", UtcTimestamp(result.finishedAt)},
     };
     // Replace rather than throw on text that is not UTF-8: a result is never dropped
     // over a tournament's name.
-    return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    if (!IsReportLine(result.report))
+        return text;
+    // Spliced in as written: parsed and dumped again, its numbers could change their
+    // text, and the report must stay the very line the simulator prints.
+    text.pop_back();
+    return text + ",\"" + kReportKey + "\":" + result.report + "}";
+}
+
+bool TournamentResultLog::IsReportLine(std::string_view report) {
+    if (report.find_first_of("\r\n") != std::string_view::npos)
+        return false;
+    return nlohmann::json::parse(report, nullptr, false).is_object();
 }
 
 std::string TournamentResultLog::UtcTimestamp(std::chrono::system_clock::time_point time) {

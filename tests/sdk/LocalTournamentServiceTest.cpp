@@ -279,6 +279,55 @@ TEST_F(LocalTournamentMatch, EndingWithNoMatchWarnsAndRecordsNothing) {
     }
 }
 
+TEST_F(LocalTournamentMatch, TheAttachedReportGoesIntoTheMatchsResultLine) {
+    service.StartMatch(kShortDeck, 12);
+    const std::string id = service.GetMatchInfo()->id;
+    platform::LogCapture capture;
+    service.AttachMatchReport(R"({"seed":12,"score":1})");
+    service.AttachMatchReport("two\nlines");
+    service.AttachMatchReport(R"({"seed":12,"score":300})");
+    service.ReportFinalScore(300);
+    service.AttachMatchReport(R"({"seed":12,"score":400})");
+    EXPECT_EQ(capture.Texts(platform::LogLevel::Warning),
+              (std::vector<std::string>{
+                  "LocalTournamentService: the report attached to match " + id +
+                      " is not a JSON object on one line; ignored",
+                  "LocalTournamentService: AttachMatchReport with no match in progress; "
+                  "ignored"}));
+
+    service.StartMatch(kShortDeck, 13);
+    service.AbortMatch();
+    const std::vector<nlohmann::json> lines = ResultLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["report"], (nlohmann::json{{"seed", 12}, {"score", 300}}));
+    EXPECT_FALSE(lines[1].contains("report")) << "a report is the match's own";
+}
+
+// The service's lobby takes over whenever a match ends, as long as the player is in it.
+TEST_F(LocalTournamentMatch, TheLobbyScreenOpensOnLaunchAndAfterEachMatchUntilLeft) {
+    int opened = 0;
+    service.SetLobbyScreen([&opened] { ++opened; });
+    RecordingDelegate delegate(service);
+    service.StartMatch(kShortDeck, 1);
+    service.ReportFinalScore(10);
+    EXPECT_EQ(opened, 0) << "a match started before the lobby was launched";
+
+    service.LaunchLobby(&delegate);
+    EXPECT_EQ(opened, 1);
+    service.StartMatch(kShortDeck, 2);
+    EXPECT_EQ(opened, 1);
+    service.ReportFinalScore(20);
+    EXPECT_EQ(opened, 2);
+    service.StartMatch(kShortDeck, 3);
+    service.AbortMatch();
+    EXPECT_EQ(opened, 3);
+
+    service.LeaveLobby();
+    service.StartMatch(kShortDeck, 4);
+    service.ReportFinalScore(40);
+    EXPECT_EQ(opened, 3);
+}
+
 TEST_F(LocalTournamentMatch, UnwritableResultsStillEndTheMatchWithAnError) {
     // A folder where the file should be: the append cannot open it.
     std::filesystem::create_directories(TournamentResultLog::Path());

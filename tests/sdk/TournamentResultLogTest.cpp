@@ -50,6 +50,32 @@ TEST(TournamentResultLog, LineHoldsEveryFieldWithAUtcTimestampToTheSecond) {
               R"("aborted":true,"timestamp":"1970-01-01T00:00:00Z"})");
 }
 
+// The report is the simulator's own line, byte for byte, so that replaying the match
+// can compare the two; anything that is no one-line object would break the log's lines.
+TEST(TournamentResultLog, ReportIsSplicedInAsWrittenOrLeftOut) {
+    const std::string withoutReport =
+        R"({"match_id":"id-3","tournament":"Practice","seed":7,"score":5,"aborted":false,)"
+        R"("timestamp":"2026-05-01T12:34:56Z")";
+    struct Case {
+        const char* name;
+        std::string report;
+        std::string expectedEnd;
+    };
+    const Case cases[] = {
+        {"a report line", R"({"seed":7,"elapsed":61.25,"hands":[]})",
+         R"(,"report":{"seed":7,"elapsed":61.25,"hands":[]}})"},
+        {"none", "", "}"},
+        {"not JSON", "{\"seed\":", "}"},
+        {"not an object", "[1,2]", "}"},
+        {"over two lines", "{\"seed\":7,\n\"hands\":[]}", "}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TournamentResult result{"id-3", "Practice", 7, 5, kFinishedAt, c.report};
+        EXPECT_EQ(TournamentResultLog::ToJsonLine(result), withoutReport + c.expectedEnd);
+    }
+}
+
 TEST(TournamentResultLog, NameThatIsNotUtf8IsReplacedRatherThanLosingTheResult) {
     const TournamentResult result{"id", "Bad \xff name", 1, 0, kFinishedAt};
     const auto parsed = nlohmann::json::parse(TournamentResultLog::ToJsonLine(result));

@@ -7,14 +7,11 @@
 #include <vector>
 
 #include "engine/events/CardTrickResult.h"
-#include "engine/events/GameEventInfo.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiObject.h"
-#include "rules/RecordingTextFlyouts.h"
 #include "support/NamedCase.h"
 #include "table/TableTimings.h"
-#include "table/deal/CardsToDealUI.h"
 #include "table/seats/SeatsTable.h"
 
 namespace seats {
@@ -22,45 +19,7 @@ namespace {
 
 using TableTimings::T;
 
-// A human and three bot seats, a deck to deal from, and the controller over them; the
-// players are made by each test.
-class UIControllerTest : public SeatsTable {
-protected:
-    void BuildTable(int playersAmount) {
-        Rules({{{"player_amount", std::to_string(playersAmount)}}});
-        BuildHuman();
-        for (int number = 1; number <= 3; ++number)
-            BuildBot(number);
-        platform::GameObject& deck = Box("Deck", {540.0f, 960.0f}, {120.0f, 168.0f});
-        deck.SetActive(false);
-        auto& deal = deck.AddComponent<CardsToDealUI>();
-        deal.SetRulesController(Rules());
-        deal.SetDeckContainer(deck);
-        deal.SetTextFlyouts(flyouts);
-        deck.SetActive(true);
-        UIController::Parts parts;
-        parts.humanPlayer = human;
-        parts.botPlayers.assign(bots.begin(), bots.end());
-        parts.cardsToDealUI = &deal;
-        parts.rules = &Rules();
-        controller->SetParts(parts);
-    }
-
-    // The game's players, human first, each with one card.
-    GameEventInfo StartGame(const std::vector<std::string>& names) {
-        static const char* const kCards[] = {"2C", "3C", "AC", "4C"};
-        GameEventInfo start;
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            SeatPlayer& player = Player(names[i]);
-            player.ReceiveCards(Cards(store, kCards[i]));
-            start.Players.push_back(&player);
-        }
-        EventSystemHandler::Instance().DispatchEvent(EventsIDs::GAME_START, this, &start);
-        return start;
-    }
-
-    RecordingTextFlyouts flyouts;
-};
+using UIControllerTest = SeatsTable;
 
 struct SeatingCase {
     const char* name;

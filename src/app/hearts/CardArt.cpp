@@ -9,6 +9,7 @@
 #include "platform/core/Color.h"
 #include "platform/sdl/Painter.h"
 #include "platform/sdl/SpriteRegistry.h"
+#include "services/settings/CardFaceOptions.h"
 
 namespace {
 
@@ -22,11 +23,66 @@ constexpr Color kPaper{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kEdge{0.62f, 0.62f, 0.66f, 1.0f};
 constexpr Color kRedInk{0.80f, 0.06f, 0.12f, 1.0f};
 constexpr Color kBlackInk{0.08f, 0.08f, 0.10f, 1.0f};
+constexpr Color kGreenInk{0.04f, 0.50f, 0.18f, 1.0f};
+constexpr Color kBlueInk{0.05f, 0.30f, 0.80f, 1.0f};
 constexpr Color kCourtPanel{1.0f, 0.95f, 0.80f, 1.0f};
 constexpr Color kGlow{1.0f, 0.80f, 0.16f, 1.0f};
 
-bool IsRed(Suit suit) {
-    return suit == Suit::Hearts || suit == Suit::Diamonds;
+// Sizes and places on a face, in card units.
+struct FaceStyle {
+    // The corner index.
+    float labelSize;
+    // "10" is two glyphs wide; a smaller size keeps it inside the index column.
+    float tenSize;
+    float suitSize;
+    // The index column's middle, from the card's side.
+    float column;
+    // From the top of the rank to the top of the suit below it.
+    float suitDrop;
+    // The suit in the middle of a number card, and of an ace.
+    float pipSize;
+    float acePipSize;
+    // The framed rank and suit of a court card.
+    Vector2 courtTopLeft;
+    Vector2 courtSize;
+    float courtTextSize;
+};
+
+constexpr FaceStyle kClassicFace{.labelSize = 30.0f,
+                                 .tenSize = 24.0f,
+                                 .suitSize = 26.0f,
+                                 .column = 15.0f,
+                                 .suitDrop = 33.0f,
+                                 .pipSize = 64.0f,
+                                 .acePipSize = 86.0f,
+                                 .courtTopLeft = {27.0f, 24.0f},
+                                 .courtSize = {46.0f, 92.0f},
+                                 .courtTextSize = 40.0f};
+// The index as large as the strip a fan of thirteen shows of each card allows (the "10"
+// only a little larger: it is as wide as the strip already); the middle shrinks to stay
+// clear of it.
+constexpr FaceStyle kLargeIndexFace{.labelSize = 40.0f,
+                                    .tenSize = 25.0f,
+                                    .suitSize = 34.0f,
+                                    .column = 16.0f,
+                                    .suitDrop = 42.0f,
+                                    .pipSize = 44.0f,
+                                    .acePipSize = 50.0f,
+                                    .courtTopLeft = {32.0f, 30.0f},
+                                    .courtSize = {36.0f, 80.0f},
+                                    .courtTextSize = 32.0f};
+
+Color InkOf(Suit suit, const CardFaceOptions& faces) {
+    switch (suit) {
+        case Suit::Hearts:
+            return kRedInk;
+        case Suit::Diamonds:
+            return faces.fourColourDeck ? kBlueInk : kRedInk;
+        case Suit::Clubs:
+            return faces.fourColourDeck ? kGreenInk : kBlackInk;
+        default:
+            return kBlackInk;
+    }
 }
 
 bool IsCourt(Rank rank) {
@@ -44,26 +100,30 @@ void PaintBlankCard(Painter& painter) {
 }
 
 // One corner index: the rank over the suit, top-left, or turned over at bottom-right.
-void PaintIndex(Painter& painter, Suit suit, Rank rank, Color ink, bool bottomRight) {
+void PaintIndex(Painter& painter, Suit suit, Rank rank, Color ink, const FaceStyle& style,
+                bool bottomRight) {
     const char* label = CardArt::RankLabel(rank);
-    // "10" is two glyphs wide; a smaller size keeps it inside the index column.
-    const float labelSize = rank == Rank::Ten ? 24.0f : 30.0f;
-    const float x = bottomRight ? kCardSize.x - 15.0f : 15.0f;
+    const float labelSize = rank == Rank::Ten ? style.tenSize : style.labelSize;
+    const float x = bottomRight ? kCardSize.x - style.column : style.column;
     const float rotation = bottomRight ? 180.0f : 0.0f;
     const float direction = bottomRight ? -1.0f : 1.0f;
     const float top = bottomRight ? kCardSize.y - 3.0f : 3.0f;
     painter.DrawText(label, labelSize, ink, {x, top}, {0.5f, 0.0f}, true, rotation);
-    painter.DrawText(Card::SuitSymbol(suit), 26.0f, ink, {x, top + direction * 33.0f}, {0.5f, 0.0f},
-                     false, rotation);
+    painter.DrawText(Card::SuitSymbol(suit), style.suitSize, ink,
+                     {x, top + direction * style.suitDrop}, {0.5f, 0.0f}, false, rotation);
 }
 
-void PaintCourtPanel(Painter& painter, Suit suit, Rank rank, Color ink) {
-    const Vector2 topLeft{27.0f, 24.0f};
-    const Vector2 size{46.0f, 92.0f};
+void PaintCourtPanel(Painter& painter, Suit suit, Rank rank, Color ink, const FaceStyle& style) {
+    const Vector2 topLeft = style.courtTopLeft;
+    const Vector2 size = style.courtSize;
     painter.FillRoundedRect(topLeft, size, 5.0f, kCourtPanel);
     painter.StrokeRoundedRect(topLeft, size, 5.0f, 1.6f, ink);
-    painter.DrawText(CardArt::RankLabel(rank), 40.0f, ink, {50.0f, 50.0f}, {0.5f, 0.5f}, true);
-    painter.DrawText(Card::SuitSymbol(suit), 40.0f, ink, {50.0f, 92.0f});
+    // The rank in the upper half of the frame, the suit in the lower.
+    const float middle = topLeft.x + size.x / 2.0f;
+    painter.DrawText(CardArt::RankLabel(rank), style.courtTextSize, ink,
+                     {middle, topLeft.y + size.y * 0.28f}, {0.5f, 0.5f}, true);
+    painter.DrawText(Card::SuitSymbol(suit), style.courtTextSize, ink,
+                     {middle, topLeft.y + size.y * 0.74f});
 }
 
 // Repeats a shape over the back's field, on a grid of `step` units.
@@ -158,16 +218,17 @@ const char* CardArt::RankLabel(Rank rank) {
     return index >= 0 && index < 13 ? kLabels[index] : "";
 }
 
-void CardArt::PaintFace(Painter& painter, Suit suit, Rank rank) {
-    const Color ink = IsRed(suit) ? kRedInk : kBlackInk;
+void CardArt::PaintFace(Painter& painter, Suit suit, Rank rank, const CardFaceOptions& faces) {
+    const Color ink = InkOf(suit, faces);
+    const FaceStyle& style = faces.largeIndex ? kLargeIndexFace : kClassicFace;
     PaintBlankCard(painter);
-    PaintIndex(painter, suit, rank, ink, false);
-    PaintIndex(painter, suit, rank, ink, true);
+    PaintIndex(painter, suit, rank, ink, style, false);
+    PaintIndex(painter, suit, rank, ink, style, true);
     if (IsCourt(rank)) {
-        PaintCourtPanel(painter, suit, rank, ink);
+        PaintCourtPanel(painter, suit, rank, ink, style);
         return;
     }
-    const float size = rank == Rank::Ace ? 86.0f : 64.0f;
+    const float size = rank == Rank::Ace ? style.acePipSize : style.pipSize;
     painter.DrawText(Card::SuitSymbol(suit), size, ink, {kCardSize.x / 2.0f, kCardSize.y / 2.0f});
 }
 
@@ -204,14 +265,16 @@ void CardArt::PaintShadow(Painter& painter) {
     painter.FillRoundedRect(Vector2::Zero(), kCardSize, kCornerRadius, {0.0f, 0.0f, 0.0f, 1.0f});
 }
 
-int CardArt::PaintAll(Painter& painter, platform::SpriteRegistry& sprites, int pixelWidth) {
+int CardArt::PaintAll(Painter& painter, platform::SpriteRegistry& sprites, int pixelWidth,
+                      const CardFaceOptions& faces) {
     const int pixelHeight = static_cast<int>(std::lround(pixelWidth * kAspect));
     SpritePainter cards(painter, sprites, pixelWidth, pixelHeight, kUnitsWide);
     for (int suit = 0; suit < 4; ++suit) {
         for (int rank = 0; rank < 13; ++rank) {
             const Suit s = static_cast<Suit>(suit);
             const Rank r = static_cast<Rank>(rank);
-            cards.Add(FaceSpriteName(s, r), [s, r](Painter& art) { PaintFace(art, s, r); });
+            cards.Add(FaceSpriteName(s, r),
+                      [s, r, &faces](Painter& art) { PaintFace(art, s, r, faces); });
         }
     }
     for (int deck = 1; deck <= kBackCount; ++deck)

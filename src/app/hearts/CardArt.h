@@ -5,6 +5,8 @@
 #include "cards/Rank.h"
 #include "cards/Suit.h"
 
+struct CardFaceOptions;
+
 namespace platform {
 class Painter;
 class SpriteRegistry;
@@ -12,10 +14,11 @@ class SpriteRegistry;
 
 // The card pictures, drawn when the game starts and registered as sprites: 52 faces
 // (a white rounded card, rank and suit in the top-left and, upside down, bottom-right
-// corners, a large suit in the middle; hearts and diamonds red, clubs and spades black)
-// one back per table location deck, each in its own colour and pattern, the winner's
-// highlight and the shadow. Pictures
-// are drawn at the pixel size they are shown at, so the renderer never scales them.
+// corners, a large suit in the middle; hearts and diamonds red, clubs and spades black,
+// or with the four-colour deck clubs green and diamonds blue; taller corners with the
+// large index), one back per table location deck, each in its own colour and pattern,
+// the winner's highlight and the shadow. Pictures are drawn at the pixel size they are
+// shown at, so the renderer never scales them.
 class CardArt {
 public:
     // Cards are drawn in a space this many units across; they are 1.4 times as tall.
@@ -34,12 +37,14 @@ public:
     // What the corners show: "A", "2" ... "10", "J", "Q", "K".
     static const char* RankLabel(Rank rank);
 
-    // Draws every face and back at pixelWidth (and 1.4 times that tall) and registers
-    // them, replacing earlier pictures of the same names. Returns how many it registered.
+    // Draws every face (as `faces` asks) and back at pixelWidth (and 1.4 times that
+    // tall) and registers them, replacing earlier pictures of the same names. Returns
+    // how many it registered.
     static int PaintAll(platform::Painter& painter, platform::SpriteRegistry& sprites,
-                        int pixelWidth);
+                        int pixelWidth, const CardFaceOptions& faces);
     // One picture, in card units (kUnitsWide across), on the painter's current target.
-    static void PaintFace(platform::Painter& painter, Suit suit, Rank rank);
+    static void PaintFace(platform::Painter& painter, Suit suit, Rank rank,
+                          const CardFaceOptions& faces);
     // deck in 1 ... kBackCount; others are drawn as deck 1.
     static void PaintBack(platform::Painter& painter, int deck);
     // A golden ring along the card's edge, clear inside: it is drawn over the face.

@@ -29,6 +29,7 @@
 #include "platform/ui/EventSystem.h"
 #include "services/SoundLibrary.h"
 #include "services/SoundNames.h"
+#include "services/settings/CardFaceSettings.h"
 
 namespace {
 
@@ -83,11 +84,12 @@ bool HeartsApp::Start() {
 bool HeartsApp::PaintArtForScreen() {
     const float scale = platform::CameraView::ForScreen().scale;
     const int pixelWidth = PixelsFor(TableLayout::kCardSize.x, scale);
-    if (pixelWidth == _artPixelWidth)
+    const CardFaceOptions faces = CardFaceSettings::Current();
+    if (pixelWidth == _artPixelWidth && faces == _artFaces)
         return true;
     const int expected = CardArt::kSpriteCount;
     const int medals = static_cast<int>(MedalSprites::kPlaces.size()) + 1;
-    if (CardArt::PaintAll(*_painter, _sprites, pixelWidth) != expected ||
+    if (CardArt::PaintAll(*_painter, _sprites, pixelWidth, faces) != expected ||
         MedalArt::PaintAll(*_painter, _sprites, PixelsFor(MedalSprites::kShownSize, scale)) !=
             medals ||
         SeatArt::PaintAll(*_painter, _sprites, PixelsFor(TableLayout::kSeatArtSize, scale)) !=
@@ -96,6 +98,7 @@ bool HeartsApp::PaintArtForScreen() {
         return false;
     }
     _artPixelWidth = pixelWidth;
+    _artFaces = faces;
     return true;
 }
 
@@ -108,7 +111,8 @@ bool HeartsApp::Step(float dt) {
         _texts->Clear();
         _artPixelWidth = 0;
     }
-    if (window.redraw) {
+    // A settings screen changed how the faces look.
+    if (window.redraw || CardFaceSettings::Current() != _artFaces) {
         PaintArtForScreen();
         _renderer->Invalidate();
     }

@@ -6,6 +6,7 @@
 #include "app/hearts/AppMatchRun.h"
 #include "app/hearts/HeartsArguments.h"
 #include "platform/sdl/SpriteRegistry.h"
+#include "services/settings/CardFaceOptions.h"
 
 namespace platform {
 class Application;
@@ -46,8 +47,8 @@ public:
     bool autoplayFinished() const;
 
 private:
-    // Paints the card and medal art at the size they are shown at, when that changed (or
-    // the art was lost).
+    // Paints the card and medal art at the size they are shown at, when that or the card
+    // face options changed (or the art was lost).
     bool PaintArtForScreen();
     int RunWindowed();
     int RunHeadless();
@@ -64,6 +65,7 @@ private:
     // Last, so the scenes go before what draws them.
     std::unique_ptr<platform::Application> _application;
     int _artPixelWidth = 0;
+    CardFaceOptions _artFaces;
     bool _quit = false;
     bool _drewLastFrame = false;
     bool _drawHeadlessFrames = false;

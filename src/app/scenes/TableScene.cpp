@@ -29,6 +29,7 @@
 #include "table/panels/CardPassUI.h"
 #include "table/panels/TrickUI.h"
 #include "table/seats/BotPlayerLayout.h"
+#include "table/seats/LastTrickViewBuilder.h"
 #include "table/seats/TrickPlayerUIBuilder.h"
 #include "table/seats/UIHumanPlayer.h"
 #include "table/seats/UIPlayer.h"
@@ -225,11 +226,16 @@ CardsToDealUI& BuildDeck(GameObject& table, const RulesController& rules) {
     return deal;
 }
 
+// A seat's `position`, measured from its anchor, from the table's centre instead.
+Vector2 FromCentre(const Seat& place, Vector2 position) {
+    const Vector2 anchor{(place.anchor.x - 0.5f) * platform::kCanvasReferenceSize.x,
+                         (place.anchor.y - 0.5f) * platform::kCanvasReferenceSize.y};
+    return anchor + position;
+}
+
 // Each seat's medal sits beside its info panel: the flying heart has a short way to go.
 Vector2 MedalPlace(const Seat& place) {
-    const Vector2 fromCentre{(place.anchor.x - 0.5f) * platform::kCanvasReferenceSize.x,
-                             (place.anchor.y - 0.5f) * platform::kCanvasReferenceSize.y};
-    return fromCentre + place.medalPosition;
+    return FromCentre(place, place.medalPosition);
 }
 
 // The summary's elements go to the seats in seat order: the human's, then the bots'.
@@ -259,6 +265,18 @@ void AddThreePlayerLayout(GameObject& table, const RulesController& rules,
     layout.AddComponent<BotPlayerLayout>().SetParts(parts);
 }
 
+// Over the seats and panels, under the cards in flight: a card on its way stays in view.
+void BuildLastTrick(GameObject& table, const std::vector<UIPlayer*>& seats) {
+    LastTrickLayout layout;
+    layout.pilePosition = FromCentre(kHumanSeat, kHumanSeat.discardPilePosition);
+    layout.pileSize = kDiscardPileSize;
+    layout.panelPosition = kLastTrickPanelPosition;
+    layout.panelSize = kLastTrickPanelSize;
+    layout.cardSize = kLastTrickCardSize;
+    layout.cardPositions = kLastTrickCards;
+    BuildLastTrickView(table, layout, seats);
+}
+
 }  // namespace
 
 TableScene::Parts TableScene::Build(GameObject& canvas, RulesController& rules) {
@@ -278,6 +296,7 @@ TableScene::Parts TableScene::Build(GameObject& canvas, RulesController& rules) 
     std::vector<UIPlayer*> seats{parts.humanPlayer};
     seats.insert(seats.end(), parts.botPlayers.begin(), parts.botPlayers.end());
     parts.roundSummaryPanel = &BuildRoundSummary(table, rules, seats);
+    BuildLastTrick(table, seats);
 
     // Drawn above everything else of the table: the cards in flight.
     GameObject& layer = Stretched(table, "Animation Layer");

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/sdl/SpriteRegistry.h"
+#include "services/settings/CardFaceOptions.h"
 #include "support/HeadlessWindow.h"
+#include "support/NamedCase.h"
 
 namespace {
 
@@ -48,10 +51,10 @@ protected:
         return window->ReadPixels();
     }
 
-    platform::Pixels Face(Suit suit, Rank rank) {
+    platform::Pixels Face(Suit suit, Rank rank, const CardFaceOptions& faces = {}) {
         return Show(painter->PaintTexture(
             kCardWidth, kCardHeight, CardArt::kUnitsWide,
-            [&](platform::Painter& art) { CardArt::PaintFace(art, suit, rank); }));
+            [&](platform::Painter& art) { CardArt::PaintFace(art, suit, rank, faces); }));
     }
 
     platform::Pixels Back(int deck) {
@@ -61,63 +64,168 @@ protected:
     }
 };
 
+enum class Ink { Red = 0, Black = 1, Green = 2, Blue = 3 };
+
 struct InkCount {
-    int red = 0;
-    int black = 0;
+    std::array<int, 4> pixels{};
+
+    int operator[](Ink ink) const { return pixels[static_cast<std::size_t>(ink)]; }
+    int All() const { return pixels[0] + pixels[1] + pixels[2] + pixels[3]; }
 };
 
-// Strongly red pixels and near-black ones inside x0..x1, y0..y1, away from the card's
-// grey edge.
+// Pixels strongly of one ink inside x0..x1, y0..y1, away from the card's grey edge; the
+// blends at the glyphs' edges count as none.
 InkCount CountInk(const platform::Pixels& pixels, int x0, int y0, int x1, int y1) {
     InkCount count;
+    const auto add = [&count](Ink ink) { ++count.pixels[static_cast<std::size_t>(ink)]; };
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
             const Color c = pixels.At(x, y);
             if (c.r > 0.6f && c.g < 0.3f && c.b < 0.3f)
-                ++count.red;
+                add(Ink::Red);
             else if (c.r < 0.3f && c.g < 0.3f && c.b < 0.3f)
-                ++count.black;
+                add(Ink::Black);
+            else if (c.r < 0.3f && c.g > 0.4f && c.b < 0.35f)
+                add(Ink::Green);
+            else if (c.r < 0.3f && c.g < 0.5f && c.b > 0.6f)
+                add(Ink::Blue);
         }
     }
     return count;
 }
 
-TEST_F(CardArtPixels, EveryFaceIsAWhiteRoundedCardInkedInItsSuitsColour) {
+std::string FaceName(int suit, int rank) {
+    return CardArt::FaceSpriteName(static_cast<Suit>(suit), static_cast<Rank>(rank));
+}
+
+// How every face is painted with one choice of the options.
+struct FacesCase {
+    const char* name;
+    CardFaceOptions faces;
+    Ink clubs;
+    Ink diamonds;
+
+    Ink InkOf(Suit suit) const {
+        switch (suit) {
+            case Suit::Clubs:
+                return clubs;
+            case Suit::Diamonds:
+                return diamonds;
+            case Suit::Hearts:
+                return Ink::Red;
+            default:
+                return Ink::Black;
+        }
+    }
+};
+using testsupport::PrintTo;
+
+class CardArtFaces : public CardArtPixels, public testing::WithParamInterface<FacesCase> {};
+
+TEST_P(CardArtFaces, EveryFaceIsAWhiteRoundedCardInkedInItsSuitsColour) {
     for (int s = 0; s < 4; ++s) {
         for (int r = 0; r < 13; ++r) {
+            SCOPED_TRACE(FaceName(s, r));
             const Suit suit = static_cast<Suit>(s);
-            const Rank rank = static_cast<Rank>(r);
-            SCOPED_TRACE(CardArt::FaceSpriteName(suit, rank));
-            const platform::Pixels pixels = Face(suit, rank);
+            const platform::Pixels pixels = Face(suit, static_cast<Rank>(r), GetParam().faces);
             // The rounded corner shows the background; the paper is white.
             EXPECT_TRUE(ColorNear(pixels.At(0, 0), {0, 0, 0, 1}));
             EXPECT_TRUE(ColorNear(pixels.At(kCardWidth / 2, 3), {1, 1, 1, 1}));
-            const bool red = suit == Suit::Hearts || suit == Suit::Diamonds;
+            const Ink ink = GetParam().InkOf(suit);
             const InkCount whole = CountInk(pixels, 3, 3, kCardWidth - 3, kCardHeight - 3);
-            EXPECT_GT(red ? whole.red : whole.black, 400);
-            EXPECT_EQ(red ? whole.black : whole.red, 0);
+            EXPECT_GT(whole[ink], 400);
+            EXPECT_EQ(whole.All(), whole[ink]) << "inks other than the suit's";
             // A fan shows only each card's left strip: the index must be in it.
             const InkCount strip = CountInk(pixels, 3, 3, 27, 65);
-            EXPECT_GT(red ? strip.red : strip.black, 120);
+            EXPECT_GT(strip[ink], 120);
         }
     }
 }
 
 // The index is what the fan shows of a card: no two faces may share it.
-TEST_F(CardArtPixels, NoTwoFacesShowTheSameIndex) {
+TEST_P(CardArtFaces, NoTwoFacesShowTheSameIndex) {
     std::vector<std::vector<std::uint32_t>> strips;
     for (int s = 0; s < 4; ++s) {
         for (int r = 0; r < 13; ++r) {
-            const platform::Pixels pixels = Face(static_cast<Suit>(s), static_cast<Rank>(r));
+            const platform::Pixels pixels =
+                Face(static_cast<Suit>(s), static_cast<Rank>(r), GetParam().faces);
             std::vector<std::uint32_t> strip;
             for (int y = 3; y < 65; ++y) {
                 for (int x = 3; x < 27; ++x)
                     strip.push_back(pixels.argb[static_cast<std::size_t>(y) * kCardWidth + x]);
             }
             for (const auto& other : strips)
-                EXPECT_NE(strip, other)
-                    << CardArt::FaceSpriteName(static_cast<Suit>(s), static_cast<Rank>(r));
+                EXPECT_NE(strip, other) << FaceName(s, r);
             strips.push_back(strip);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, CardArtFaces,
+    testing::Values(FacesCase{"Classic", {}, Ink::Black, Ink::Red},
+                    FacesCase{"FourColourDeck", {.fourColourDeck = true}, Ink::Green, Ink::Blue},
+                    FacesCase{"LargeIndex", {.largeIndex = true}, Ink::Black, Ink::Red},
+                    FacesCase{"FourColourDeckWithLargeIndex",
+                              {.fourColourDeck = true, .largeIndex = true},
+                              Ink::Green,
+                              Ink::Blue}),
+    [](const testing::TestParamInfo<FacesCase>& info) { return info.param.name; });
+
+// Pixels as equal as the renderer makes them.
+bool SamePicture(const platform::Pixels& a, const platform::Pixels& b) {
+    return a.argb == b.argb;
+}
+
+// Each option repaints the faces it is about, and only those.
+TEST_F(CardArtPixels, EachOptionChangesTheFacesItNamesAndNoOthers) {
+    for (int s = 0; s < 4; ++s) {
+        for (int r = 0; r < 13; ++r) {
+            SCOPED_TRACE(FaceName(s, r));
+            const Suit suit = static_cast<Suit>(s);
+            const Rank rank = static_cast<Rank>(r);
+            const platform::Pixels classic = Face(suit, rank);
+            const bool recoloured = suit == Suit::Clubs || suit == Suit::Diamonds;
+            EXPECT_EQ(SamePicture(Face(suit, rank, {.fourColourDeck = true}), classic),
+                      !recoloured);
+            EXPECT_FALSE(SamePicture(Face(suit, rank, {.largeIndex = true}), classic));
+        }
+    }
+}
+
+// The lowest inked row of the top-left index, in the columns left of the middle's suit
+// and frame.
+int IndexBottom(const platform::Pixels& pixels) {
+    int bottom = 0;
+    for (int y = 3; y < 100; ++y) {
+        if (CountInk(pixels, 3, y, 14, y + 1).All() > 0)
+            bottom = y;
+    }
+    return bottom;
+}
+
+// The rightmost inked column of the top-left rank, above the court frames.
+int RankRight(const platform::Pixels& pixels) {
+    int right = 0;
+    for (int x = 3; x < 45; ++x) {
+        if (CountInk(pixels, x, 3, x + 1, 26).All() > 0)
+            right = x;
+    }
+    return right;
+}
+
+// A fan of thirteen shows about 31 units of each card's 100: the large index reaches
+// further down that strip and stays inside it.
+TEST_F(CardArtPixels, TheLargeIndexFillsMoreOfTheStripAFanShows) {
+    constexpr int kFanStrip = 31;
+    for (int s = 0; s < 4; ++s) {
+        for (int r = 0; r < 13; ++r) {
+            SCOPED_TRACE(FaceName(s, r));
+            const Suit suit = static_cast<Suit>(s);
+            const Rank rank = static_cast<Rank>(r);
+            const platform::Pixels large = Face(suit, rank, {.largeIndex = true});
+            EXPECT_GE(IndexBottom(large), IndexBottom(Face(suit, rank)) + 12);
+            EXPECT_LE(RankRight(large), kFanStrip);
         }
     }
 }
@@ -158,7 +266,7 @@ TEST_F(CardArtPixels, EachBackHasItsOwnColourAndPattern) {
 
 TEST_F(CardArtPixels, PaintAllRegistersEveryPictureAtTheAskedSize) {
     platform::SpriteRegistry sprites;
-    EXPECT_EQ(CardArt::PaintAll(*painter, sprites, 60), CardArt::kSpriteCount);
+    EXPECT_EQ(CardArt::PaintAll(*painter, sprites, 60, {}), CardArt::kSpriteCount);
     EXPECT_EQ(sprites.size(), static_cast<std::size_t>(CardArt::kSpriteCount));
     for (int s = 0; s < 4; ++s) {
         for (int r = 0; r < 13; ++r) {
@@ -175,6 +283,17 @@ TEST_F(CardArtPixels, PaintAllRegistersEveryPictureAtTheAskedSize) {
         EXPECT_NE(sprites.Find(CardArt::BackSpriteName(deck)), nullptr) << deck;
     EXPECT_NE(sprites.Find(CardArt::kHighlightSprite), nullptr);
     EXPECT_NE(sprites.Find(CardArt::kShadowSprite), nullptr);
+}
+
+TEST_F(CardArtPixels, PaintAllPaintsTheFacesWithTheOptionsGiven) {
+    platform::SpriteRegistry sprites;
+    CardArt::PaintAll(*painter, sprites, kCardWidth, {.fourColourDeck = true});
+    const platform::Texture* queen =
+        sprites.Find(CardArt::FaceSpriteName(Suit::Diamonds, Rank::Queen));
+    ASSERT_NE(queen, nullptr);
+    const InkCount ink = CountInk(Show(*queen), 3, 3, kCardWidth - 3, kCardHeight - 3);
+    EXPECT_GT(ink[Ink::Blue], 400);
+    EXPECT_EQ(ink.All(), ink[Ink::Blue]);
 }
 
 }  // namespace

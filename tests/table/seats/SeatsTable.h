@@ -14,6 +14,7 @@
 #include "engine/EventCallback.h"
 #include "engine/EventSystemHandler.h"
 #include "engine/EventsIDs.h"
+#include "engine/events/GameEventInfo.h"
 #include "engine/events/TrickTurnInfo.h"
 #include "platform/audio/AudioPackage.h"
 #include "platform/audio/NullAudioBackend.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiObject.h"
 #include "rules/MatchRulesTestService.h"
+#include "rules/RecordingTextFlyouts.h"
 #include "rules/RulesController.h"
 #include "sdk/TournamentServiceScope.h"
 #include "services/GlobalSettings.h"
@@ -29,6 +31,7 @@
 #include "services/SoundNames.h"
 #include "table/UIController.h"
 #include "table/cards/TableCardsTest.h"
+#include "table/deal/CardsToDealUI.h"
 #include "table/seats/TrickPlayerUIBuilder.h"
 #include "table/seats/UIHumanPlayer.h"
 #include "table/seats/UIPlayer.h"
@@ -192,6 +195,42 @@ protected:
         return bot;
     }
 
+    // A human and three bot seats, a deck to deal from, and the controller over them, for
+    // a match of `playersAmount`; StartGame makes the players.
+    void BuildTable(int playersAmount) {
+        Rules({{{"player_amount", std::to_string(playersAmount)}}});
+        BuildHuman();
+        for (int number = 1; number <= 3; ++number)
+            BuildBot(number);
+        platform::GameObject& deck = Box("Deck", {540.0f, 960.0f}, {120.0f, 168.0f});
+        deck.SetActive(false);
+        auto& deal = deck.AddComponent<CardsToDealUI>();
+        deal.SetRulesController(Rules());
+        deal.SetDeckContainer(deck);
+        deal.SetTextFlyouts(flyouts);
+        deck.SetActive(true);
+        UIController::Parts parts;
+        parts.humanPlayer = human;
+        parts.botPlayers.assign(bots.begin(), bots.end());
+        parts.cardsToDealUI = &deal;
+        parts.rules = &Rules();
+        controller->SetParts(parts);
+    }
+
+    // The game's players, human first, each with one card (2C, 3C, AC, 4C): the game's
+    // start seats them and deals.
+    GameEventInfo StartGame(const std::vector<std::string>& names) {
+        static const char* const kCards[] = {"2C", "3C", "AC", "4C"};
+        GameEventInfo start;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            SeatPlayer& player = Player(names[i]);
+            player.ReceiveCards(Cards(store, kCards[i]));
+            start.Players.push_back(&player);
+        }
+        EventSystemHandler::Instance().DispatchEvent(EventsIDs::GAME_START, this, &start);
+        return start;
+    }
+
     // Seats the player and gives its seat a view of every card of its hand `notation`,
     // as the deal leaves them: in the fan, fanned out.
     void Seat(UIPlayer& seat, SeatPlayer& player, std::string_view notation) {
@@ -236,6 +275,7 @@ protected:
     std::vector<FacesSeat*> bots;
     std::vector<std::string> faces;
     std::map<const UIPlayer*, platform::Image*> arrows;
+    RecordingTextFlyouts flyouts;
 };
 
 }  // namespace seats

@@ -1,5 +1,6 @@
 #include "app/hearts/AppMatchRun.h"
 
+#include <cstdint>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "app/hearts/MatchReportWriter.h"
 #include "app/hearts/PointerAutoplay.h"
 #include "app/hearts/TapReport.h"
+#include "app/lobby/LobbyScene.h"
 #include "app/scenes/BaseMatchScene.h"
 #include "app/scenes/MatchSeatBrains.h"
 #include "app/scenes/PauseAndAbortScene.h"
@@ -31,6 +33,18 @@ bool AppMatchRun::Begin(ITournamentMatchDelegate& lobby) {
                              std::string(TournamentCatalog::kResourceName) + " in the assets?");
         return false;
     }
+    RegisterMatchScenes();
+    if (_arguments.tournament) {
+        if (catalog.Find(*_arguments.tournament) == nullptr) {
+            platform::Log::Error("--tournament: no tournament \"" + *_arguments.tournament +
+                                 "\" in " + std::string(TournamentCatalog::kResourceName));
+            return false;
+        }
+        _tournamentAutoplay.emplace(*_arguments.tournament, _arguments.matches, _service);
+        LobbyScene::Install(_service);
+        _service.LaunchLobby(&lobby);
+        return true;
+    }
     Tournament tournament = catalog.Tournaments().front();
     if (_arguments.autoplay) {
         try {
@@ -40,28 +54,37 @@ bool AppMatchRun::Begin(ITournamentMatchDelegate& lobby) {
             return false;
         }
     }
+    // Straight to the table, with the lobby's delegate but not its screen: the screen
+    // takes over once the match is handed in.
+    _service.LaunchLobby(&lobby);
+    LobbyScene::Install(_service);
+    return _service.StartMatch(tournament, _arguments.seed);
+}
+
+void AppMatchRun::RegisterMatchScenes() {
     PauseAndAbortScene::Register(true);
     BaseMatchScene::Register(true, [this](const BaseMatchScene::Parts& parts) {
         platform::GameObject& match = *parts.matchObject;
         match.AddComponent<MatchSeatBrains>(parts);
+        // A match from the lobby draws a seed of its own.
+        const std::uint32_t seed = _service.GetMatchSeed().value_or(_arguments.seed);
         if (_arguments.autoplay) {
-            const HumanSeat seat{*parts.humanBrain, _arguments.seed, *parts.clock, *parts.scores};
+            const HumanSeat seat{*parts.humanBrain, seed, *parts.clock, *parts.scores};
             match.AddComponent<PointerAutoplay>(BuiltInPolicy::Factory(*_arguments.autoplay)(seat));
         } else if (_arguments.sceneTest != SceneTest::None) {
             match.AddComponent<PointerAutoplay>(MakeFirstCardPolicy());
         }
         if (_arguments.printTaps)
             match.AddComponent<TapReport>(std::cout);
-        if (_arguments.reportFile) {
-            _report = &match.AddComponent<MatchReportWriter>(
-                *_arguments.reportFile, _arguments.seed, [this] { return _service.DrawCount(); });
-        }
+        // Every match is reported: the line goes with the score into the player's results.
+        _report = &match.AddComponent<MatchReportWriter>(_arguments.reportFile, seed,
+                                                         [this] { return _service.DrawCount(); });
     });
-    _service.LaunchLobby(&lobby);
-    return _service.StartMatch(tournament, _arguments.seed);
 }
 
 bool AppMatchRun::AutoplayFinished() const {
+    if (_tournamentAutoplay)
+        return _tournamentAutoplay->Finished();
     if (!_arguments.autoplay)
         return false;
     if (_arguments.reportFile)
@@ -75,6 +98,8 @@ bool AppMatchRun::ReportFailed() const {
 }
 
 void AppMatchRun::AfterFrame() {
+    if (_tournamentAutoplay)
+        _tournamentAutoplay->AfterFrame();
     const SceneTest sceneTest = _arguments.sceneTest;
     if (_pressed || (sceneTest != SceneTest::Pause && sceneTest != SceneTest::Abort))
         return;

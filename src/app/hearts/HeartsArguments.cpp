@@ -42,12 +42,25 @@ bool ParseSceneTest(std::string_view text, HeartsArguments::SceneTest& sceneTest
     return false;
 }
 
+// The first option given that sets the autoplayed match's parameters or its report, or
+// null.
+const char* MatchOptionGiven(const HeartsArguments& parsed) {
+    for (const auto& [option, given] : {std::pair{"--param", !parsed.params.empty()},
+                                        std::pair{"--params", parsed.paramsFile.has_value()},
+                                        std::pair{"--report", parsed.reportFile.has_value()}}) {
+        if (given)
+            return option;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::optional<HeartsArguments> HeartsArguments::Parse(const std::vector<std::string_view>& args,
                                                       std::string& error) {
     HeartsArguments parsed;
     bool framesGiven = false;
+    bool matchesGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view option = args[i];
         if (option == "--headless") {
@@ -65,7 +78,7 @@ std::optional<HeartsArguments> HeartsArguments::Parse(const std::vector<std::str
         if (option != "--frames" && option != "--dt" && option != "--screenshot" &&
             option != "--size" && option != "--seed" && option != "--scene-test" &&
             option != "--autoplay" && option != "--param" && option != "--params" &&
-            option != "--report") {
+            option != "--report" && option != "--tournament" && option != "--matches") {
             error = "unknown argument '" + std::string(option) + "'";
             return std::nullopt;
         }
@@ -98,6 +111,14 @@ std::optional<HeartsArguments> HeartsArguments::Parse(const std::vector<std::str
             parsed.paramsFile = std::string(value);
         } else if (option == "--report") {
             parsed.reportFile = std::string(value);
+        } else if (option == "--tournament") {
+            parsed.tournament = std::string(value);
+        } else if (option == "--matches") {
+            if (!ParseNumber(value, parsed.matches) || parsed.matches < 1) {
+                error = "--matches takes a whole number of at least 1, not " + quoted;
+                return std::nullopt;
+            }
+            matchesGiven = true;
         } else if (option == "--dt") {
             if (!ParseNumber(value, parsed.dt) || !std::isfinite(parsed.dt) || parsed.dt < 0.0f) {
                 error = "--dt takes a number of seconds of at least 0, not " + quoted;
@@ -129,19 +150,29 @@ std::optional<HeartsArguments> HeartsArguments::Parse(const std::vector<std::str
         return std::nullopt;
     }
     if (!parsed.autoplay) {
-        for (const auto& [option, given] : {std::pair{"--param", !parsed.params.empty()},
-                                            std::pair{"--params", parsed.paramsFile.has_value()},
-                                            std::pair{"--report", parsed.reportFile.has_value()}}) {
-            if (given) {
-                error = std::string(option) + " needs --autoplay";
-                return std::nullopt;
-            }
+        const char* option = MatchOptionGiven(parsed);
+        if (option == nullptr && parsed.tournament)
+            option = "--tournament";
+        if (option != nullptr) {
+            error = std::string(option) + " needs --autoplay";
+            return std::nullopt;
         }
     } else if (parsed.sceneTest != SceneTest::None) {
         error = "--scene-test plays a match of its own; --autoplay cannot go with it";
         return std::nullopt;
     } else if (!framesGiven) {
         parsed.frames = std::numeric_limits<int>::max();
+    }
+    if (parsed.tournament) {
+        if (const char* option = MatchOptionGiven(parsed)) {
+            error = std::string(option) +
+                    " cannot go with --tournament, which plays the tournament as the lobby "
+                    "offers it and keeps each match's report in results.jsonl";
+            return std::nullopt;
+        }
+    } else if (matchesGiven) {
+        error = "--matches needs --tournament";
+        return std::nullopt;
     }
     return parsed;
 }
@@ -151,6 +182,7 @@ const char* HeartsArguments::Usage() {
            "              [--print-taps]\n"
            "       hearts [--headless] --autoplay POLICY [--seed N] [--param KEY=VALUE]...\n"
            "              [--params FILE.json] [--report FILE]\n"
+           "       hearts [--headless] --autoplay POLICY --tournament NAME [--matches K]\n"
            "       hearts --headless [--frames N] [--dt SECONDS] [--screenshot FILE.png]\n"
            "                         [--size WIDTHxHEIGHT] [--seed N] [--scene-test SCREEN]\n"
            "  --headless    no window: software drawing, a fixed frame step\n"
@@ -176,6 +208,12 @@ const char* HeartsArguments::Usage() {
            "                values\n"
            "  --report FILE the match's report line when it ends, as hearts-sim --trace\n"
            "                writes it\n"
+           "  --tournament NAME\n"
+           "                with --autoplay: start in the tournament lobby and play NAME's\n"
+           "                matches from it by pointer (its Start, the match, the outro's\n"
+           "                Done), back to the lobby each time; each match's result and\n"
+           "                report go into results.jsonl in the data folder (HEARTS_DATA_DIR)\n"
+           "  --matches K   how many matches --tournament plays before it quits (default 1)\n"
            "  --print-taps  one JSON line on standard output whenever the human is asked to\n"
            "                choose and the table is still: each card that may be chosen\n"
            "                and a window point (pixels from the top left) where a tap\n"

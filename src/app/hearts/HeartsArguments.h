@@ -51,6 +51,12 @@ struct HeartsArguments {
     std::optional<std::string> paramsFile;
     // Where the autoplayed match's report line goes when the match ends.
     std::optional<std::string> reportFile;
+    // With --autoplay: the run opens the local tournament service's lobby instead of a
+    // match and plays `matches` matches of this tournament from it, all the way by
+    // pointer (the lobby's "Start", the match, the outro's "Done"), then quits back in
+    // the lobby.
+    std::optional<std::string> tournament;
+    int matches = 1;
     // Prints where the table takes the human's taps and what the human's seat did, one
     // JSON line each (TapReport), for a driver of the real window.
     bool printTaps = false;

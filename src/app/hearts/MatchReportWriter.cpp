@@ -11,8 +11,10 @@
 #include "platform/core/Log.h"
 #include "rules/RulesController.h"
 #include "rules/ScoreController.h"
+#include "sdk/ITournamentService.h"
+#include "sdk/TournamentService.h"
 
-MatchReportWriter::MatchReportWriter(std::string reportPath, std::uint32_t seed,
+MatchReportWriter::MatchReportWriter(std::optional<std::string> reportPath, std::uint32_t seed,
                                      std::function<std::uint64_t()> drawCount)
     : _reportPath(std::move(reportPath)), _drawCount(std::move(drawCount)) {
     _record.seed = seed;
@@ -28,15 +30,16 @@ void MatchReportWriter::Awake() {
     if (!_match || !_rules || !_clock || !_scores) {
         Fail(ToString() +
              ": no match, rules, clock or score controller beside it (is it on the match's "
-             "object?); nothing is written to '" +
-             _reportPath + "'");
+             "object?); the match gets no report");
         return;
     }
-    try {
-        _output.emplace(_reportPath);
-    } catch (const SimInputError& problem) {
-        Fail(problem.what());
-        return;
+    if (_reportPath) {
+        try {
+            _output.emplace(*_reportPath);
+        } catch (const SimInputError& problem) {
+            Fail(problem.what());
+            return;
+        }
     }
     _recorder.emplace(_record, *_scores, true);
 }
@@ -48,8 +51,10 @@ void MatchReportWriter::LateUpdate() {
     _recorder.reset();
     MatchOutcome::Complete(_record, *_match, *_rules, *_clock, *_scores, _drawCount());
     const std::string line = MatchReport::JsonLine(_record);
-    if (!_output->Write([&line](std::ostream& stream) { stream << line << '\n'; }) ||
-        !_output->Finish()) {
+    if (TournamentService::HasCurrent())
+        TournamentService::Current().AttachMatchReport(line);
+    if (_output && (!_output->Write([&line](std::ostream& stream) { stream << line << '\n'; }) ||
+                    !_output->Finish())) {
         Fail(_output->Problem());
         return;
     }

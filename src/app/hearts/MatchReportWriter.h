@@ -16,23 +16,25 @@ class MatchTimeController;
 class RulesController;
 class ScoreController;
 
-// Writes the match's report line into a file, the line hearts-sim --trace makes of the
-// same match: the proof of an autoplayed match. Lives on the match's object beside its
-// controllers and records the bus from Awake, so it is added before the game starts.
+// Makes the match's report line, the line hearts-sim --trace makes of the same match: the
+// proof of the match. Lives on the match's object beside its controllers and records the
+// bus from Awake, so it is added before the game starts.
+// - Once the outro has begun, the record is completed and the line made, once: it is
+//   attached to the tournament service's match, before the score is handed in, and
+//   written into the file when one is given.
 // - The file is created (or emptied) on Awake: a path that cannot be written fails
 //   before the match is played.
-// - Once the outro has begun, the record is completed and the line written, once.
 // - A failure is one error line naming the file; failed() turns true for good.
 class MatchReportWriter : public platform::Component {
 public:
     // `drawCount` gives the tournament values the match has drawn so far.
-    MatchReportWriter(std::string reportPath, std::uint32_t seed,
+    MatchReportWriter(std::optional<std::string> reportPath, std::uint32_t seed,
                       std::function<std::uint64_t()> drawCount);
     ~MatchReportWriter() override;
 
     // The file could not be created or written: the app exits with status 1.
     bool failed() const { return _failed; }
-    // The line is in the file, flushed and closed.
+    // The line is made and attached, and in the file (flushed and closed) when one is given.
     bool written() const { return _written; }
 
 protected:
@@ -43,7 +45,7 @@ protected:
 private:
     void Fail(const std::string& problem);
 
-    std::string _reportPath;
+    std::optional<std::string> _reportPath;
     std::function<std::uint64_t()> _drawCount;
     MatchRecord _record;
     std::optional<MatchRecorder> _recorder;

@@ -1,6 +1,8 @@
 #include "app/scenes/OutroScreen.h"
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +17,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiObject.h"
+#include "sdk/ITournamentService.h"
+#include "sdk/TournamentService.h"
+#include "services/ScreenTexts.h"
 #include "table/flyouts/TextValueCountUpAnim.h"
 
 using platform::GameObject;
@@ -50,6 +55,10 @@ constexpr float kTotalLabelFontSize = 72.0f;
 constexpr float kTotalFontSize = 88.0f;
 constexpr Vector2 kTotalScoreSize{420.0f, 130.0f};
 constexpr float kTotalScoreX = 230.0f;
+// Small, under the total: for a player who replays or reports the match.
+constexpr float kSeedY = -445.0f;
+constexpr Vector2 kSeedSize{860.0f, 70.0f};
+constexpr float kSeedFontSize = 40.0f;
 constexpr Vector2 kDonePosition{0.0f, -590.0f};
 constexpr Vector2 kDoneSize{460.0f, 150.0f};
 }  // namespace OutroLayout
@@ -145,6 +154,20 @@ OutroScoreLine& AddTotal(GameObject& panel, TextValueCountUpAnim*& countUp) {
     return line;
 }
 
+// "Seed 123456", when the tournament service tells the match's seed.
+void AddSeed(GameObject& panel) {
+    using namespace OutroLayout;
+    const std::optional<std::uint32_t> seed = TournamentService::HasCurrent()
+                                                  ? TournamentService::Current().GetMatchSeed()
+                                                  : std::nullopt;
+    if (!seed)
+        return;
+    Text& text = SceneUi::AddValueText(
+        panel, "Seed", {kSeedFontSize, SceneUi::kSoftInk, TextAnchor::MiddleCenter});
+    text.SetText(ScreenTexts::Get("Seed") + " " + std::to_string(*seed));
+    PlaceAt(text, 0.0f, kSeedY, kSeedSize);
+}
+
 }  // namespace
 
 OutroRoot& BuildOutroScreen(GameObject& canvas) {
@@ -162,8 +185,10 @@ OutroRoot& BuildOutroScreen(GameObject& canvas) {
     }
     lines.totalScoreLine = &AddTotal(panel, lines.totalScoreValueField);
     root.SetLines(lines);
-    platform::Button& done = SceneUi::AddButton(panel, "Done", "Done", SceneUi::kButton,
-                                                [&root] { root.UserSelectsDone(); });
+    AddSeed(panel);
+    platform::Button& done =
+        SceneUi::AddButton(panel, std::string(kOutroDoneButton), "Done", SceneUi::kButton,
+                           [&root] { root.UserSelectsDone(); });
     SceneUi::Place(done.gameObject(), kCentre, kDonePosition, kDoneSize);
     return root;
 }

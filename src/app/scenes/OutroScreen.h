@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 class OutroRoot;
 namespace platform {
 class GameObject;
@@ -7,6 +9,9 @@ class GameObject;
 
 // Builds, under the table's canvas, the end-of-match panel: one line per kind of points
 // ("Opponents' hearts" ... "Queen taken", each with its count; "Place bonus" with a
-// medal per hand), the total that counts up, and "Done". The outro controller hides it
-// when the match starts.
+// medal per hand), the total that counts up, the match's seed when the tournament
+// service tells it, and "Done". The outro controller hides it when the match starts.
 OutroRoot& BuildOutroScreen(platform::GameObject& canvas);
+
+// The panel's child that is its "Done" button.
+inline constexpr std::string_view kOutroDoneButton = "Done";

@@ -1,6 +1,7 @@
 #include "app/hearts/AppMatchRun.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 
@@ -12,6 +13,7 @@
 #include <string_view>
 
 #include "app/hearts/HeartsApp.h"
+#include "app/lobby/LobbyScreen.h"
 #include "app/scenes/MedalSprites.h"
 #include "match/AbortController.h"
 #include "match/IntroController.h"
@@ -206,16 +208,26 @@ TEST_F(AppMatchRunTest, OutroShowsTheMatchsBreakdownAndDoneHandsTheScoreIn) {
                   MedalSprites::kPlaces.at(static_cast<std::size_t>(human[hand].rank)));
     }
 
+    // The seed a player replays or reports the match by.
+    EXPECT_EQ(panel.transform().Find("Seed")->gameObject().GetComponent<platform::Text>()->text(),
+              "Seed 1");
+
     ASSERT_TRUE(TournamentService::Current().IsMatchInProgress());
+    // The match's scenes go once it is handed in.
+    const int score = s.actualScore();
     outro.UserSelectsDone();
     outro.UserSelectsDone();
     Steps(30);
     EXPECT_FALSE(TournamentService::Current().IsMatchInProgress());
-    // Handed in once: one line in the player's results, with the outro's score.
+    // Handed in once: one line in the player's results, with the outro's score and the
+    // match's report, and the service's lobby shows.
     const std::string results = platform::Files::ReadAll(TournamentResultLog::Path()).value_or("");
     ASSERT_EQ(std::count(results.begin(), results.end(), '\n'), 1) << results;
-    EXPECT_NE(results.find("\"score\":" + std::to_string(s.actualScore()) + ","), std::string::npos)
-        << results;
+    const nlohmann::json line = nlohmann::json::parse(results);
+    EXPECT_EQ(line["score"], score);
+    EXPECT_EQ(line["report"]["score"], score);
+    EXPECT_EQ(line["report"]["seed"], 1);
+    EXPECT_NE(platform::FindObjectOfType<LobbyScreen>(), nullptr);
 }
 
 }  // namespace

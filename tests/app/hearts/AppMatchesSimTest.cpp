@@ -1,8 +1,10 @@
 // The hearts program, headless with --autoplay, plays one whole match at the real table
 // and reports it; hearts-sim, given the app's elapsed play time, must print the very same
-// line: the same draws, deals, passes, tricks and score.
+// line: the same draws, deals, passes, tricks and score. The same holds for the matches
+// it plays from the lobby with --tournament, whose reports go into the player's results.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +14,8 @@
 
 #include "../SimProcess.h"
 #include "app/ReportDifference.h"
+#include "sdk/TournamentCatalog.h"
+#include "sdk/TournamentResultLog.h"
 #include "support/NamedCase.h"
 
 namespace {
@@ -89,5 +93,95 @@ INSTANTIATE_TEST_SUITE_P(
         AppMatchCase{"FourHandsByFirstCards", "first", 6, "--param default_round_number=4",
                      nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct TournamentRunCase {
+    const char* name;
+    const char* tournament;
+    const char* policy;
+    int matches;
+};
+
+// What hearts-sim needs to play the tournament's match: its parameters as --param options.
+std::string TournamentParams(const std::string& name) {
+    const TournamentCatalog catalog = TournamentCatalog::Load();
+    const Tournament* tournament = catalog.Find(name);
+    if (tournament == nullptr)
+        return "<no tournament " + name + ">";
+    std::string options;
+    for (const auto& [key, value] : tournament->parameters)
+        options += " --param '" + key + "=" + value + "'";
+    return options;
+}
+
+// The report as the results line carries it, byte for byte.
+std::string ReportOf(const std::string& resultsLine) {
+    constexpr std::string_view kKey = ",\"report\":";
+    const std::size_t start = resultsLine.find(kKey);
+    if (start == std::string::npos || resultsLine.back() != '}')
+        return "";
+    const std::size_t value = start + kKey.size();
+    return resultsLine.substr(value, resultsLine.size() - 1 - value);
+}
+
+class TournamentRunMatchesSim : public testing::TestWithParam<TournamentRunCase> {};
+
+// The whole way by pointer: the lobby's Start, the match, the outro's Done, back to the
+// lobby, as often as asked; each result line carries the match's report.
+TEST_P(TournamentRunMatchesSim, EachResultsReportIsTheSimulatorsLine) {
+    const TournamentRunCase& row = GetParam();
+    const std::string results = TournamentResultLog::Path().string();
+    const std::vector<std::string> before = Lines(platform::Files::ReadAll(results).value_or(""));
+    const std::string errPath = WriteTestFile("app-stderr.txt", "");
+    const std::string app = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") +
+                            HEARTS_PATH + "' --headless --autoplay " + row.policy +
+                            " --tournament '" + row.tournament + "' --matches " +
+                            std::to_string(row.matches) + " >/dev/null 2>'" + errPath + "'";
+    const int status = std::system(app.c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "hearts failed:\n"
+                                                               << ReadFile(errPath);
+    const std::vector<std::string> lines = Lines(ReadFile(results));
+    ASSERT_EQ(lines.size(), before.size() + static_cast<std::size_t>(row.matches))
+        << ReadFile(errPath);
+
+    for (std::size_t i = before.size(); i < lines.size(); ++i) {
+        SCOPED_TRACE("results line " + std::to_string(i + 1));
+        const nlohmann::json result = nlohmann::json::parse(lines[i]);
+        EXPECT_EQ(result["tournament"], row.tournament);
+        const std::string report = ReportOf(lines[i]);
+        ASSERT_FALSE(report.empty()) << lines[i];
+        const nlohmann::json parsed = nlohmann::json::parse(report);
+        EXPECT_EQ(parsed["seed"], result["seed"]);
+        EXPECT_EQ(parsed["score"], result["score"]) << "the report proves the score handed in";
+
+        const RunResult sim =
+            RunSim("--trace --human " + std::string(row.policy) + " --seed " +
+                   std::to_string(result["seed"].get<std::uint32_t>()) +
+                   TournamentParams(row.tournament) + " --elapsed " + ElapsedText(report));
+        ASSERT_EQ(sim.exitCode, 0) << sim.err;
+        const std::vector<std::string> simLines = Lines(sim.out);
+        ASSERT_EQ(simLines.size(), 1u) << sim.out;
+        EXPECT_EQ(ReportDifference::First(report, simLines[0]), "");
+        EXPECT_EQ(report, simLines[0]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tournaments, TournamentRunMatchesSim,
+    testing::Values(TournamentRunCase{"TwoOfThreePlayersByTheBotPolicy", "Three Players", "bot", 2},
+                    TournamentRunCase{"ShortDeckAtRandom", "Short Deck", "random", 1},
+                    TournamentRunCase{"HardBotsByFirstCards", "Hard Bots", "first", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TournamentRun, ATournamentTheLobbyDoesNotOfferEndsTheRun) {
+    const std::string errPath = WriteTestFile("app-stderr.txt", "");
+    const int status =
+        std::system((std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + HEARTS_PATH +
+                     "' --headless --autoplay bot --tournament Nowhere 2>'" + errPath + "'")
+                        .c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+    EXPECT_NE(ReadFile(errPath).find("--tournament: no tournament \"Nowhere\" in tournaments.json"),
+              std::string::npos)
+        << ReadFile(errPath);
+}
 
 }  // namespace

@@ -109,6 +109,20 @@ TEST(HeartsArguments, AutoplayRunsHaveNoFrameLimitUnlessGiven) {
     }
 }
 
+TEST(HeartsArguments, TournamentRunsPlayOneMatchUnlessToldHowMany) {
+    std::string error;
+    const auto once = HeartsArguments::Parse(
+        {"--headless", "--autoplay", "bot", "--tournament", "Hard Bots"}, error);
+    ASSERT_TRUE(once) << error;
+    EXPECT_EQ(once->tournament, "Hard Bots");
+    EXPECT_EQ(once->matches, 1);
+    const auto thrice = HeartsArguments::Parse(
+        {"--autoplay", "first", "--tournament", "Practice", "--matches", "3"}, error);
+    ASSERT_TRUE(thrice) << error;
+    EXPECT_EQ(thrice->matches, 3);
+    EXPECT_FALSE(HeartsArguments::Parse({}, error)->tournament);
+}
+
 TEST(HeartsArguments, AutoplayRulesOverrideTheTournamentsAsTheSimulatorDoes) {
     const std::string paramsFile =
         WriteTestFile("params.json", R"({"player_amount": "3", "match_length": "120"})");
@@ -170,6 +184,16 @@ TEST(HeartsArguments, BadArgumentsSayWhatIsWrong) {
              Row{{"--headless", "--report", "match.jsonl"}, "--report needs --autoplay"},
              Row{{"--headless", "--autoplay", "bot", "--scene-test", "outro"},
                  "--scene-test plays a match of its own; --autoplay cannot go with it"},
+             Row{{"--tournament", "Practice"}, "--tournament needs --autoplay"},
+             Row{{"--autoplay", "bot", "--matches", "2"}, "--matches needs --tournament"},
+             Row{{"--autoplay", "bot", "--tournament", "Practice", "--matches", "0"},
+                 "--matches takes a whole number of at least 1, not '0'"},
+             Row{{"--autoplay", "bot", "--tournament", "Practice", "--param", "match_length=9"},
+                 "--param cannot go with --tournament, which plays the tournament as the lobby "
+                 "offers it and keeps each match's report in results.jsonl"},
+             Row{{"--autoplay", "bot", "--tournament", "Practice", "--report", "r.jsonl"},
+                 "--report cannot go with --tournament, which plays the tournament as the lobby "
+                 "offers it and keeps each match's report in results.jsonl"},
          }) {
         SCOPED_TRACE(row.error);
         std::string error;

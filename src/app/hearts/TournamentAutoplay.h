@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+class ITournamentService;
+
+namespace platform {
+class GameObject;
+}
+
+// Plays the matches of one tournament from the lobby through the pointer, as a player
+// would: the lobby's "Start" for the tournament, the match (played by the match's
+// PointerAutoplay), the outro's "Done", and so back to the lobby, as many times as asked.
+// Each tap is a press on one frame and its release on the next, at a point where the
+// pointer really reaches its button (TablePointer::ReachablePoint): a button not yet
+// shown, or under a screen still fading, is tried again on a later frame.
+class TournamentAutoplay {
+public:
+    // `service` outlives this.
+    TournamentAutoplay(std::string tournament, int matches, const ITournamentService& service);
+
+    // After each frame: the press or release the next frame's input brings.
+    void AfterFrame();
+    // Every match has been handed in, and the lobby shows again.
+    bool Finished() const;
+
+private:
+    // What to tap now, or null.
+    platform::GameObject* NextTarget() const;
+
+    std::string _tournament;
+    int _matches;
+    const ITournamentService& _service;
+    // Matches handed in so far.
+    int _played = 0;
+    bool _matchInProgress = false;
+    // A press was made last frame and is released this frame.
+    bool _pressed = false;
+};

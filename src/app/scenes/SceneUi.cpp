@@ -64,7 +64,7 @@ platform::Text& AddValueText(GameObject& parent, std::string name, const TextSty
 platform::Text& AddLabel(GameObject& parent, std::string name, std::string_view english,
                          const TextStyle& style) {
     platform::Text& text = AddValueText(parent, std::move(name), style);
-    text.SetText(ScreenTexts::Get(english));
+    ScreenTexts::Show(text, english);
     return text;
 }
 

@@ -11,7 +11,7 @@ get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
 set(layers
   "platform/core"
   "platform/crypto platform/haptics platform/audio platform/bt platform/ui platform/net"
-  "platform/tween"
+  "platform/tween platform/video"
   "platform/anim"
   "platform/sdl"
   "sdk"

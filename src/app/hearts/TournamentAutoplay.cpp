@@ -13,6 +13,7 @@
 #include "platform/core/Transform.h"
 #include "platform/ui/EventSystem.h"
 #include "sdk/ITournamentService.h"
+#include "services/FullscreenFadeManager.h"
 
 TournamentAutoplay::TournamentAutoplay(std::string tournament, int matches,
                                        const ITournamentService& service)
@@ -52,12 +53,19 @@ platform::GameObject* TournamentAutoplay::NextTarget() const {
         platform::Transform* done = panel->transform().Find(kOutroDoneButton);
         return done != nullptr ? &done->gameObject() : nullptr;
     }
-    const LobbyScreen* lobby = platform::FindObjectOfType<LobbyScreen>();
+    const LobbyScreen* lobby = ShownLobby();
     if (lobby == nullptr || _played >= _matches)
         return nullptr;
     return lobby->StartButtonOf(_tournament);
 }
 
+const LobbyScreen* TournamentAutoplay::ShownLobby() {
+    const FullscreenFadeManager* fades = FullscreenFadeManager::Instance();
+    if (fades != nullptr && (fades->IsFading() || !fades->IsClear()))
+        return nullptr;
+    return platform::FindObjectOfType<LobbyScreen>();
+}
+
 bool TournamentAutoplay::Finished() const {
-    return _played >= _matches && platform::FindObjectOfType<LobbyScreen>() != nullptr;
+    return _played >= _matches && ShownLobby() != nullptr;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 class ITournamentService;
+class LobbyScreen;
 
 namespace platform {
 class GameObject;
@@ -21,12 +22,15 @@ public:
 
     // After each frame: the press or release the next frame's input brings.
     void AfterFrame();
-    // Every match has been handed in, and the lobby shows again.
+    // Every match has been handed in, and the lobby is in view again.
     bool Finished() const;
 
 private:
     // What to tap now, or null.
     platform::GameObject* NextTarget() const;
+    // The lobby once it is in view (no fade over it), or null: a player taps only what
+    // they see.
+    static const LobbyScreen* ShownLobby();
 
     std::string _tournament;
     int _matches;

@@ -115,7 +115,7 @@ LobbyScreen& LobbyScene::Build(platform::Scene& scene, LocalTournamentService& s
     SceneUi::Place(title.gameObject(), kTop, kTitlePosition, kTitleSize);
 
     GameObject& rows = platform::CreateUiObject(canvas, std::string(LobbyScreen::kRowsName));
-    SceneUi::Place(rows, kTop, {0.0f, kRowsTop}, {kRowWidth, kRowsHeight});
+    SceneUi::Place(rows, kTop, {0.0f, kRowsTop - kRowsHeight / 2.0f}, {kRowWidth, kRowsHeight});
     // A long list closes its rows up rather than running under "Leave".
     const float count = static_cast<float>(std::max<std::size_t>(model.Rows().size(), 1));
     const float step = std::min(kRowHeight + kRowGap, kRowsHeight / count);

@@ -12,11 +12,16 @@
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 #include "sdk/ITournamentMatchDelegate.h"
 #include "sdk/LocalTournamentService.h"
 #include "sdk/TournamentResultLog.h"
 #include "sdk/lobby/LobbyModel.h"
+#include "services/AndroidBackManager.h"
+#include "services/FullscreenFadeManager.h"
+#include "services/ManagerRootObject.h"
+#include "services/ServiceOverlays.h"
 #include "support/SceneTest.h"
 
 namespace {
@@ -114,6 +119,47 @@ TEST_F(LobbySceneTest, LeaveTellsTheDelegateOnceAndStartsNothing) {
     EXPECT_EQ(delegate.exits, 1);
     EXPECT_TRUE(delegate.begun.empty());
     EXPECT_FALSE(service.IsMatchInProgress());
+}
+
+// The managers' overlays under the lobby: the fades and the back key.
+class LobbyOverlaysTest : public LobbySceneTest {
+protected:
+    static constexpr float kFrame = 0.1f;
+
+    void SetUp() override {
+        LobbySceneTest::SetUp();
+        platform::GameObject& root = scene.CreateGameObject("Managers");
+        root.AddComponent<ManagerRootObject>();
+        BuildServiceOverlays(root);
+        app.Tick(kFrame);
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i)
+            app.Tick(kFrame);
+    }
+};
+
+TEST_F(LobbyOverlaysTest, TheLobbyClearsTheHandOffsBlackAndTheBackKeyLeavesIt) {
+    FullscreenFadeManager& fades = *FullscreenFadeManager::Instance();
+    fades.RequestFullscreenBlack();
+    LobbyScreen& screen = Build("");
+    Frames(1);
+    EXPECT_FALSE(fades.IsClear());
+    Frames(4);
+    EXPECT_TRUE(fades.IsClear());
+    EXPECT_FALSE(fades.IsFading());
+
+    AndroidBackManager& back = *AndroidBackManager::Instance();
+    EXPECT_EQ(back.handlerIDStack(),
+              std::vector<std::string>{std::string(LobbyScreen::kBackResponderId)});
+    platform::EventSystem::Current().input().backKeyWentDown = true;
+    Frames(1);
+    EXPECT_EQ(delegate.exits, 1);
+
+    platform::Destroy(screen.gameObject());
+    Frames(1);
+    EXPECT_TRUE(back.handlerIDStack().empty());
 }
 
 }  // namespace

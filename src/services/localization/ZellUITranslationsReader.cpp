@@ -41,6 +41,11 @@ ZellUITranslations ZellUITranslationsReader::Read(std::string_view xml, std::str
         return file;
     }
     const XMLElement* root = document.RootElement();
+    // A declaration or a comment alone is well-formed yet holds no element.
+    if (root == nullptr) {
+        warn.At(1, std::string("no <") + kRootElement + "> element; none of its texts are used");
+        return file;
+    }
     if (std::string_view(root->Name()) != kRootElement) {
         warn.At(root->GetLineNum(), "the root element is <" + std::string(root->Name()) +
                                         ">, not <" + kRootElement +

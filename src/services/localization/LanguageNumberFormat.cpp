@@ -3,6 +3,8 @@
 #include <unicode/numberformatter.h>
 #include <unicode/ucurr.h>
 
+#include <string>
+
 #include "platform/core/Log.h"
 
 namespace {
@@ -10,39 +12,41 @@ namespace {
 using icu::number::LocalizedNumberFormatter;
 using icu::number::NumberFormatter;
 
-// ICU's skeletons for the standard numeric format strings: "D" and the general form show
-// the plain digits, "E" six decimals and a signed exponent of at least three digits.
-constexpr const char16_t* kSkeletons[] = {
-    u"group-off",                               // General
-    u"",                                        // Currency: built from the locale's currency
-    u"group-off",                               // Decimal
-    u"scientific/+eee/sign-always .000000",     // Scientific
-    u".00 group-off",                           // FixedPoint
-    u".00 group-on-aligned",                    // Number
-    u"precision-integer group-on-aligned",      // NumberNoDecimals
-    u"percent scale/100 .00 group-on-aligned",  // Percent
-};
-
 icu::Locale LocaleOf(const std::string& language) {
     UErrorCode status = U_ZERO_ERROR;
     icu::Locale locale = icu::Locale::forLanguageTag(language, status);
     return U_FAILURE(status) ? icu::Locale::getRoot() : locale;
 }
 
-LocalizedNumberFormatter CurrencyFormatter(const icu::Locale& locale) {
+// The locale's own currency ("EUR" for de-DE); US dollars where ICU names none.
+std::u16string CurrencyOf(const icu::Locale& locale) {
     UErrorCode status = U_ZERO_ERROR;
     char16_t currency[4] = {};
     ucurr_forLocale(locale.getName(), currency, 4, &status);
-    const LocalizedNumberFormatter plain =
-        NumberFormatter::withLocale(locale).grouping(UNUM_GROUPING_ON_ALIGNED);
-    if (U_FAILURE(status))
-        return plain;
-    return plain.unit(icu::CurrencyUnit(currency, status));
+    return U_FAILURE(status) || currency[0] == u'\0' ? u"USD" : std::u16string(currency, 3);
 }
 
-LocalizedNumberFormatter SkeletonFormatter(const icu::Locale& locale, const char16_t* skeleton) {
-    UErrorCode status = U_ZERO_ERROR;
-    return NumberFormatter::forSkeleton(skeleton, status).locale(locale);
+// ICU's skeletons for the standard numeric format strings: "D" and the general form show
+// the plain digits, "E" six decimals and a signed exponent of at least three digits.
+std::u16string SkeletonOf(ZellUILocalizationNumberFormat format, const icu::Locale& locale) {
+    switch (format) {
+        case ZellUILocalizationNumberFormat::Currency:
+            return u"currency/" + CurrencyOf(locale) + u" group-on-aligned";
+        case ZellUILocalizationNumberFormat::Scientific:
+            return u"scientific/+eee/sign-always .000000";
+        case ZellUILocalizationNumberFormat::FixedPoint:
+            return u".00 group-off";
+        case ZellUILocalizationNumberFormat::Number:
+            return u".00 group-on-aligned";
+        case ZellUILocalizationNumberFormat::NumberNoDecimals:
+            return u"precision-integer group-on-aligned";
+        case ZellUILocalizationNumberFormat::Percent:
+            return u"percent scale/100 .00 group-on-aligned";
+        case ZellUILocalizationNumberFormat::General:
+        case ZellUILocalizationNumberFormat::Decimal:
+            break;
+    }
+    return u"group-off";
 }
 
 }  // namespace
@@ -77,15 +81,18 @@ std::string LanguageNumberFormat::Format(long long number, ZellUILocalizationNum
 }
 
 LanguageNumberFormat::Formatter& LanguageNumberFormat::For(ZellUILocalizationNumberFormat format) {
-    auto index = static_cast<std::size_t>(format);
+    const auto index = static_cast<std::size_t>(format);
     if (index >= kFormatCount)
-        index = static_cast<std::size_t>(ZellUILocalizationNumberFormat::General);
+        return For(ZellUILocalizationNumberFormat::General);
     std::unique_ptr<Formatter>& formatter = _formatters[index];
     if (formatter == nullptr) {
         const icu::Locale locale = LocaleOf(_language);
-        formatter = std::make_unique<Formatter>(format == ZellUILocalizationNumberFormat::Currency
-                                                    ? CurrencyFormatter(locale)
-                                                    : SkeletonFormatter(locale, kSkeletons[index]));
+        const std::u16string skeleton = SkeletonOf(format, locale);
+        UErrorCode status = U_ZERO_ERROR;
+        formatter = std::make_unique<Formatter>(
+            NumberFormatter::forSkeleton(
+                icu::UnicodeString(skeleton.data(), static_cast<int32_t>(skeleton.size())), status)
+                .locale(locale));
     }
     return *formatter;
 }

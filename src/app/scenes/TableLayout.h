@@ -105,9 +105,9 @@ inline constexpr const char* kPassArrowSprite = "Pass Arrow";
 // on the table (the human's, left, top, right), under the panel's title. From the centre.
 inline constexpr Vector2 kLastTrickPanelPosition{0.0f, -375.0f};
 inline constexpr Vector2 kLastTrickPanelSize{330.0f, 230.0f};
-inline constexpr Vector2 kLastTrickCardSize{60.0f, 84.0f};
+inline constexpr Vector2 kLastTrickCardSize{66.0f, 92.0f};
 inline constexpr std::array<Vector2, 4> kLastTrickCards{
-    {{0.0f, -62.0f}, {-68.0f, -18.0f}, {0.0f, 26.0f}, {68.0f, -18.0f}}};
+    {{0.0f, -66.0f}, {-74.0f, -20.0f}, {0.0f, 26.0f}, {74.0f, -20.0f}}};
 
 // The deck the hands are dealt from, in the middle.
 inline constexpr Vector2 kDeckPosition{0.0f, 90.0f};

@@ -44,6 +44,12 @@ bool LastTrickView::IsShowing() const {
 void LastTrickView::Show() {
     if (_trick.empty())
         return;
+    Fill();
+    _panel->SetActive(true);
+    _dismissArea->SetActive(true);
+}
+
+void LastTrickView::Fill() {
     for (const Spot& spot : _spots)
         spot.card->gameObject().SetActive(false);
     for (const Shown& card : _trick) {
@@ -52,8 +58,6 @@ void LastTrickView::Show() {
         spot.card->gameObject().SetActive(true);
         spot.highlight->SetEnabled(card.won);
     }
-    _panel->SetActive(true);
-    _dismissArea->SetActive(true);
 }
 
 void LastTrickView::Hide() {
@@ -81,6 +85,9 @@ void LastTrickView::OnTrickCollected(const void*, const IEventInfo* info) {
         }
     }
     _pileButton->gameObject().SetActive(HasTrick());
+    // The panel's title says "last": it stays true.
+    if (IsShowing())
+        Fill();
 }
 
 void LastTrickView::OnHandOver(const void*, const IEventInfo*) {

@@ -22,7 +22,7 @@ class Image;
 // - Only tricks of the hand being played: before its first trick the pile takes no tap,
 //   and the hand's end forgets the trick.
 // - It decides nothing and holds nothing the engine waits for: the game and its clock go
-//   on while it shows, and a trick collected meanwhile is shown by the next tap.
+//   on while it shows, and a trick collected meanwhile takes the place of the one shown.
 class LastTrickView : public platform::Component, public platform::IPointerDownHandler {
 public:
     // One seat's place in the panel.
@@ -68,6 +68,8 @@ private:
     };
 
     void Subscribe(bool subscribe);
+    // The panel's cards from the trick.
+    void Fill();
     void OnTrickCollected(const void* sender, const IEventInfo* info);
     void OnHandOver(const void* sender, const IEventInfo* info);
 

@@ -1,6 +1,4 @@
 // Runs the hearts program itself, headless, as the end-to-end runs do.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -10,6 +8,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include "Png.h"
 
 namespace {
 
@@ -28,33 +28,6 @@ std::string Bytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
-
-// The colour of one pixel of a PNG, as 0xRRGGBB.
-class Png {
-public:
-    explicit Png(const std::string& path) {
-        if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
-            _surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
-            SDL_FreeSurface(loaded);
-        }
-    }
-    ~Png() { SDL_FreeSurface(_surface); }
-    Png(const Png&) = delete;
-    Png& operator=(const Png&) = delete;
-
-    bool loaded() const { return _surface != nullptr; }
-    int width() const { return _surface->w; }
-    int height() const { return _surface->h; }
-    int Red(int x, int y) const { return (Pixel(x, y) >> 16) & 0xff; }
-    int Green(int x, int y) const { return (Pixel(x, y) >> 8) & 0xff; }
-    int Blue(int x, int y) const { return Pixel(x, y) & 0xff; }
-
-private:
-    Uint32 Pixel(int x, int y) const {
-        return static_cast<const Uint32*>(_surface->pixels)[y * _surface->pitch / 4 + x];
-    }
-    SDL_Surface* _surface = nullptr;
-};
 
 // Five seconds in, the hand is dealt and waits for the player's pass.
 TEST(HeartsProgram, HeadlessRunScreenshotsTheTable) {

@@ -24,35 +24,37 @@ using TableTimings::T;
 // From the canvas's centre, (540, 960): the pile at the bottom right, the panel between
 // the human's hand and trick slot.
 constexpr std::array<Vector2, 4> kCardPlaces{
-    {{0.0f, -62.0f}, {-68.0f, -18.0f}, {0.0f, 26.0f}, {68.0f, -18.0f}}};
+    {{0.0f, -66.0f}, {-74.0f, -20.0f}, {0.0f, 26.0f}, {74.0f, -20.0f}}};
 const LastTrickLayout kLayout{.pilePosition = {420.0f, -480.0f},
                               .pileSize = {120.0f, 168.0f},
                               .panelPosition = {0.0f, -375.0f},
                               .panelSize = {330.0f, 230.0f},
-                              .cardSize = {60.0f, 84.0f},
+                              .cardSize = {66.0f, 92.0f},
                               .cardPositions = kCardPlaces};
 constexpr Vector3 kPile{960.0f, 480.0f, 0.0f};
 
 // The table with its controller and the last trick over it; the game has started and
-// dealt each player one card (the human 2C, then 3C, AC, 4C).
+// dealt each player its hand (by default one card: the human 2C, then 3C, AC, 4C).
 class LastTrickViewTest : public SeatsTable {
 protected:
-    void StartMatch(int playersAmount) {
+    void StartMatch(int playersAmount,
+                    const std::vector<std::string>& hands = {"2C", "3C", "AC", "4C"}) {
         BuildTable(playersAmount);
         std::vector<UIPlayer*> seats{human};
         seats.insert(seats.end(), bots.begin(), bots.end());
         view = &BuildLastTrickView(canvasObject, kLayout, seats);
         const std::vector<std::string> names{"Human Player", "P1", "P2", "P3"};
-        game = StartGame({names.begin(), names.begin() + playersAmount});
+        game = StartGame({names.begin(), names.begin() + playersAmount}, hands);
         Wait(3.0f);
     }
 
-    // Every player's card goes to P2's pile (AC wins).
-    void CollectTrick() {
+    // Every player's card `trick` of its hand goes to the winner's pile (by default P2's,
+    // whose AC wins the first).
+    void CollectTrick(std::size_t trick = 0, std::size_t winner = 2) {
         CardTrickResult result;
-        result.Winner = game.Players[2];
+        result.Winner = game.Players[winner];
         for (const BasePlayer* player : game.Players)
-            result.CardsPlayed.Set(player, player->Cards().front());
+            result.CardsPlayed.Set(player, player->Cards()[trick]);
         result.TweenCallback = [this](int) { ++engineCallbacks; };
         result.LeadPlayerIndex = 0;
         EventSystemHandler::Instance().DispatchEvent(EventsIDs::ON_PUT_CARDS_IN_DISCARD_PILE, this,
@@ -150,6 +152,19 @@ TEST_F(LastTrickViewTest, TheTrickGoesOnToThePileWhileItShows) {
     EXPECT_EQ(engineCallbacks, 1);
     EXPECT_EQ(bots[1]->DiscardPile().transform().childCount(), 4);
     EXPECT_TRUE(view->IsShowing());
+}
+
+TEST_F(LastTrickViewTest, ATrickCollectedWhileOneShowsTakesItsPlace) {
+    StartMatch(4, {"2C 5C", "3C 6C", "AC 7C", "4C 8C"});
+    CollectTrick();
+    Tap(kPile);
+    ASSERT_EQ(CardOf(*human).sprite(), "card_clubs_2");
+    CollectTrick(1, 3);
+    EXPECT_TRUE(view->IsShowing());
+    EXPECT_EQ(CardOf(*human).sprite(), "card_clubs_5");
+    EXPECT_EQ(CardOf(*bots[2]).sprite(), "card_clubs_8");
+    EXPECT_FALSE(Glows(*bots[1]));
+    EXPECT_TRUE(Glows(*bots[2]));
 }
 
 TEST_F(LastTrickViewTest, TheHandsEndForgetsTheTrick) {

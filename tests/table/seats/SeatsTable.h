@@ -217,14 +217,14 @@ protected:
         controller->SetParts(parts);
     }
 
-    // The game's players, human first, each with one card (2C, 3C, AC, 4C): the game's
-    // start seats them and deals.
-    GameEventInfo StartGame(const std::vector<std::string>& names) {
-        static const char* const kCards[] = {"2C", "3C", "AC", "4C"};
+    // The game's players, human first, each with its hand (by default one card: 2C, 3C,
+    // AC, 4C): the game's start seats them and deals.
+    GameEventInfo StartGame(const std::vector<std::string>& names,
+                            const std::vector<std::string>& hands = {"2C", "3C", "AC", "4C"}) {
         GameEventInfo start;
         for (std::size_t i = 0; i < names.size(); ++i) {
             SeatPlayer& player = Player(names[i]);
-            player.ReceiveCards(Cards(store, kCards[i]));
+            player.ReceiveCards(Cards(store, hands[i]));
             start.Players.push_back(&player);
         }
         EventSystemHandler::Instance().DispatchEvent(EventsIDs::GAME_START, this, &start);

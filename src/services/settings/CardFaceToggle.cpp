@@ -46,12 +46,12 @@ void AddName(GameObject& row, const char* english) {
     Anchor(RectTransform::Of(object), {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f},
            {-(kBoxSize + kGap), 0.0f});
     auto& text = object.AddComponent<platform::Text>();
-    text.SetText(ScreenTexts::Get(english));
     text.SetFontSize(kFontSize);
     text.SetColor(CardFaceToggle::kInk);
     text.SetAlignment(platform::TextAnchor::MiddleLeft);
     text.SetBold(true);
     text.SetRaycastTarget(false);
+    ScreenTexts::Show(text, english);
 }
 
 // The frame, its field and the fill the toggle shows while on.

@@ -61,11 +61,11 @@ platform::Image& AddImage(GameObject& object, Color color, bool catchesTouches) 
 
 void AddTitleText(GameObject& object, float fontSize, Color color) {
     auto& text = object.AddComponent<platform::Text>();
-    text.SetText(ScreenTexts::Get(kTitle));
     text.SetFontSize(fontSize);
     text.SetColor(color);
     text.SetBold(true);
     text.SetRaycastTarget(false);
+    ScreenTexts::Show(text, kTitle);
 }
 
 platform::Button& BuildPileButton(GameObject& view, const LastTrickLayout& layout) {

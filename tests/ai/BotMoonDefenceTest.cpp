@@ -28,10 +28,11 @@ struct DefenceCase {
     const char* choosable;
     const char* expected;
     int leader = kShooter;
+    bool heartsBroken = false;
 };
 
-// The bot of seat 0 answering one trick request with the authored tree and strategy.
-class BotMoonDefence : public AnalysisTable, public testing::WithParamInterface<DefenceCase> {
+// The bot of seat 0 with the authored tree and strategy.
+class BotTree : public AnalysisTable {
 protected:
     void SetUp() override {
         AnalysisTable::SetUp();
@@ -39,6 +40,16 @@ protected:
             scene.CreateGameObject("Bots").AddComponent<BotsConfig>().GlobalStrategy());
     }
 
+    void RunTree() {
+        platform::bt::TreeLoader(HeartsAITaskRegistry())
+            .FromResource(BotTreeForSeat(0))
+            ->Tick(blackboard);
+    }
+};
+
+// The bot answering one trick request.
+class BotMoonDefence : public BotTree, public testing::WithParamInterface<DefenceCase> {
+protected:
     // The bot's card after the trick so far, played from the row's leader on.
     std::string Answer(const DefenceCase& row) {
         for (std::size_t seat = 0; seat < row.taken.size(); ++seat)
@@ -46,11 +57,10 @@ protected:
         const CardList trick = Cards(store, row.trick);
         for (std::size_t i = 0; i < trick.size(); ++i)
             round->AddPlayedCard(trick[i], order[(row.leader + i) % order.size()]);
+        round->BrokenHearts = row.heartsBroken;
         offered = Cards(store, row.choosable);
         values.UpdateValues(offered, &*round, false);
-        platform::bt::TreeLoader(HeartsAITaskRegistry())
-            .FromResource(BotTreeForSeat(0))
-            ->Tick(blackboard);
+        RunTree();
         return Notation(values.SelectedCards());
     }
 };
@@ -60,7 +70,8 @@ TEST_P(BotMoonDefence, PlaysTheExpectedCard) {
     EXPECT_EQ(Answer(row), row.expected);
 }
 
-std::string RowName(const testing::TestParamInfo<DefenceCase>& info) {
+template <class Case>
+std::string RowName(const testing::TestParamInfo<Case>& info) {
     return info.param.name;
 }
 
@@ -100,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "AD 3D",
                     "QS 9S KH",
                     "QS"}),
-    RowName);
+    RowName<DefenceCase>);
 
 // Seat 3 leads with the shooter still to play after the bot, or seat 1 with the shooter
 // after it and before the bot; seat 0 leads a trick of its own.
@@ -128,6 +139,30 @@ INSTANTIATE_TEST_SUITE_P(
                     "4H KH 8D",
                     "KH",
                     1}),
-    RowName);
+    RowName<DefenceCase>);
+
+// Two players hold penalty cards: nobody can shoot, and the bot leads a trick of its own.
+INSTANTIATE_TEST_SUITE_P(OnceTheMoonIsStopped, BotMoonDefence,
+                         testing::Values(DefenceCase{"LeadsItsLowestHeartOnceHeartsAreBroken",
+                                                     {"", "2H", "3H", ""},
+                                                     "",
+                                                     "2C 5H 6H KH",
+                                                     "5H",
+                                                     0,
+                                                     true},
+                                         DefenceCase{"LeadsALowClubWhileHeartsAreUnbroken",
+                                                     {"", "QS", "3H", ""},
+                                                     "",
+                                                     "3C 5H",
+                                                     "3C",
+                                                     0},
+                                         DefenceCase{"LeadsALowClubRatherThanAHeartAboveSix",
+                                                     {"", "2H", "3H", ""},
+                                                     "",
+                                                     "3C 7H KH",
+                                                     "3C",
+                                                     0,
+                                                     true}),
+                         RowName<DefenceCase>);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/scenes/SceneUi.h"
+#include "app/scenes/SettingsControls.h"
 #include "match/AbortController.h"
 #include "match/PauseAndAbortMerger.h"
 #include "match/PauseConnector.h"
@@ -30,12 +31,14 @@ namespace {
 namespace PauseScreenLayout {
 // Above the table and its flyouts, below the dialog.
 constexpr int kSortingOrder = 100;
-constexpr Vector2 kPanelSize{800.0f, 820.0f};
-constexpr Vector2 kTitlePosition{0.0f, 240.0f};
+constexpr Vector2 kPanelSize{900.0f, 1340.0f};
+constexpr Vector2 kTitlePosition{0.0f, 560.0f};
 constexpr Vector2 kTitleSize{720.0f, 160.0f};
 constexpr float kTitleFontSize = 110.0f;
-constexpr Vector2 kResumePosition{0.0f, 10.0f};
-constexpr Vector2 kQuitPosition{0.0f, -220.0f};
+// The settings' box hangs from here, under the title.
+constexpr float kSettingsTop = 460.0f;
+constexpr Vector2 kResumePosition{0.0f, -310.0f};
+constexpr Vector2 kQuitPosition{0.0f, -510.0f};
 constexpr Vector2 kButtonSize{560.0f, 150.0f};
 }  // namespace PauseScreenLayout
 
@@ -92,6 +95,7 @@ PauseConnector& BuildPauseScreen(GameObject& root) {
     auto& connector = screen.AddComponent<PauseConnector>();
     GameObject& panel = AddPaper(screen, kPanelSize);
     AddTitle(panel, "Paused", kTitlePosition, kTitleSize, kTitleFontSize);
+    SettingsControls::Add(panel, kSettingsTop, false);
     PlaceButton(SceneUi::AddButton(panel, "Resume", "Resume", SceneUi::kQuietButton,
                                    [&connector] { connector.UserSelectsGo(); }),
                 kResumePosition, kButtonSize);

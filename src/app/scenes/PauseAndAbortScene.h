@@ -6,7 +6,8 @@ class Scene;
 
 // The scene "Menu - Pause And Abort", loaded with the match: a root with the
 // PauseAndAbortMerger pointing at
-// - the pause screen (PauseConnector): "Paused", "Resume" and "Quit";
+// - the pause screen (PauseConnector): "Paused", the settings (SettingsControls), "Resume"
+//   and "Quit";
 // - the abort dialog (AbortController): "Quit the match?", what leaving now scores (the
 //   score, the time bonus and their total), "Stay" and "Quit".
 // Both start hidden; the match's pause controller takes them over and opens them. Each

@@ -1,0 +1,38 @@
+#include "app/launch/PlaceholderTopLevelMenu.h"
+
+#include "app/launch/LaunchFlowManager.h"
+#include "app/launch/LaunchScenes.h"
+#include "app/launch/PreSkillzTopLevelMenu.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "services/SoundManager.h"
+#include "services/SoundNames.h"
+
+using platform::SceneManager;
+
+void PlaceholderTopLevelMenu::SelectStartBingo() {
+    SoundManager::PlaySoundAndForget(SoundNames::UI_BUTTON_TONE);
+    if (!_audioAdded) {
+        _audioAdded = true;
+        SceneManager::LoadSceneAsync(LaunchScenes::kTemporaryAudioScene,
+                                     platform::LoadSceneMode::Additive);
+        PreSkillzTopLevelMenu::LoadingAudioExternally();
+    }
+    if (LaunchFlowManager* launch = LaunchFlowManager::Instance())
+        launch->LaunchIntoMatch();
+}
+
+void PlaceholderTopLevelMenu::SelectStartSkillz() {
+    SoundManager::PlaySoundAndForget(SoundNames::UI_BUTTON_TONE);
+    _audioAdded = true;
+    if (LaunchFlowManager* launch = LaunchFlowManager::Instance())
+        launch->LaunchIntoSkillzFlow();
+}
+
+void PlaceholderTopLevelMenu::SelectDebugMenu() {
+    if (!SceneManager::IsRegistered(LaunchScenes::kDebugMenuScene)) {
+        platform::Log::Warning("This build has no debug menu");
+        return;
+    }
+    SceneManager::LoadSceneAsync(LaunchScenes::kDebugMenuScene, platform::LoadSceneMode::Additive);
+}

@@ -165,4 +165,33 @@ INSTANTIATE_TEST_SUITE_P(OnceTheMoonIsStopped, BotMoonDefence,
                                                      true}),
                          RowName<DefenceCase>);
 
+struct PassCase {
+    const char* name;
+    const char* hand;
+    // The three cards passed, in the order the tree marked them.
+    const char* expected;
+};
+
+// The bot answering a passing request.
+class BotPass : public BotTree, public testing::WithParamInterface<PassCase> {};
+
+TEST_P(BotPass, PassesTheExpectedCards) {
+    offered = Cards(store, GetParam().hand);
+    values.UpdateValues(offered, nullptr, true);
+    RunTree();
+    values.CalculateDecision();
+    EXPECT_EQ(Notation(values.SelectedCards()), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(ThreeCards, BotPass,
+                         testing::Values(
+                             // The king is what stops a moon from whoever receives the ace.
+                             PassCase{"TheAceOfHeartsButNotTheKing",
+                                      "2C 3C 4C 5D 6D 7D 2S 3S 4S 2H 3H KH AH", "AH 3H 7D"},
+                             PassCase{"TheKingOfHeartsWithoutTheAce",
+                                      "2C 3C 4C 5D 6D 7D 2S 3S 4S 2H 3H QH KH", "QH KH 7D"},
+                             PassCase{"EvenAGuardedQueenOfSpades",
+                                      "2C 3C 4C 2D 3D 4D 2S 5S 8S QS KS AS 2H", "QS AS KS"}),
+                         RowName<PassCase>);
+
 }  // namespace

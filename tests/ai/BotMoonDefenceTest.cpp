@@ -118,9 +118,15 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     OnTricksTheShooterIsNotWinning, BotMoonDefence,
     testing::Values(
+        DefenceCase{"LeadsItsHighestHeartFromFourPoints",
+                    {"", "", "2H 3H 4H 5H", ""},
+                    "",
+                    "3C 9D 4H KH",
+                    "KH",
+                    0},
         DefenceCase{
-            "LeadsItsHighestHeartFromOnePoint", {"", "", "2H", ""}, "", "3C 9D 4H KH", "KH", 0},
-        DefenceCase{"LeadsLowWithoutAHeart", {"", "", "2H 3H", ""}, "", "3C 9D QS", "3C", 0},
+            "LeadsLowBelowFourPoints", {"", "", "2H 3H 4H", ""}, "", "3C 9D 4H KH", "3C", 0},
+        DefenceCase{"LeadsLowWithoutAHeart", {"", "", "2H 3H 4H 5H", ""}, "", "3C 9D QS", "3C", 0},
         DefenceCase{"KeepsItsPenaltyCardsWhileTheShooterIsToPlay",
                     {"", "", "2H 3H 4H 5H", ""},
                     "9C",

@@ -45,6 +45,8 @@ constexpr auto kFirstRequestWait = 20s;
 constexpr auto kStepWait = 10s;
 // The empty slot is felt; a card's face is mostly paper, ink and all.
 constexpr double kCardInSlot = 0.5;
+// The last trick's four small cards cover about a third of its panel.
+constexpr double kCardsInLastTrick = 0.15;
 
 bool OnPath(const std::string& program) {
     std::istringstream path(std::getenv("PATH") != nullptr ? std::getenv("PATH") : "");
@@ -88,15 +90,20 @@ bool IsPaper(std::uint32_t pixel) {
 
 // The inner half of the human's trick slot, where the table layout puts it on the
 // canvas scaled to the window.
-Area HumanTrickSlot() {
+// A rectangle of canvas units around `centre` (from the canvas's middle), in window pixels.
+Area CanvasArea(platform::Vector2 centre, platform::Vector2 size) {
     const float scale = static_cast<float>(kWidth) / platform::kCanvasReferenceSize.x;
-    const platform::Vector2 slot =
-        platform::kCanvasReferenceSize * TableLayout::kCentre + TableLayout::kHumanSeat.trickSlot;
-    const platform::Vector2 size = TableLayout::kTrickSlotSize * (scale / 2.0f);
-    const float centreX = slot.x * scale;
-    const float centreY = (platform::kCanvasReferenceSize.y - slot.y) * scale;
-    return {static_cast<int>(centreX - size.x / 2.0f), static_cast<int>(centreY - size.y / 2.0f),
-            static_cast<int>(size.x), static_cast<int>(size.y)};
+    const platform::Vector2 point = platform::kCanvasReferenceSize * TableLayout::kCentre + centre;
+    const float centreX = point.x * scale;
+    const float centreY = (platform::kCanvasReferenceSize.y - point.y) * scale;
+    return {static_cast<int>(centreX - size.x * scale / 2.0f),
+            static_cast<int>(centreY - size.y * scale / 2.0f), static_cast<int>(size.x * scale),
+            static_cast<int>(size.y * scale)};
+}
+
+// The middle of the human's trick slot, where a card lying in it shows its paper.
+Area HumanTrickSlot() {
+    return CanvasArea(TableLayout::kHumanSeat.trickSlot, TableLayout::kTrickSlotSize * 0.5f);
 }
 
 double PaperShare(const XvfbFramebuffer& screen, const Area& area) {
@@ -162,6 +169,24 @@ protected:
     }
 
     // A press and a release a moment later, as a finger's tap.
+    // The screen, read until `area` shows more than `paper` of card paper and no longer
+    // changes, or the wait runs out.
+    std::optional<XvfbFramebuffer> ReadStill(const Area& area, double paper) const {
+        std::optional<XvfbFramebuffer> screen;
+        std::vector<std::uint32_t> before;
+        for (const auto deadline = Clock::now() + kStepWait; Clock::now() < deadline;) {
+            screen.emplace(_framebuffer);
+            if (!screen->loaded())
+                break;
+            std::vector<std::uint32_t> now = Pixels(*screen, area);
+            if (now == before && PaperShare(*screen, area) > paper)
+                break;
+            before = std::move(now);
+            std::this_thread::sleep_for(100ms);
+        }
+        return screen;
+    }
+
     void Tap(const Json& point) {
         ASSERT_TRUE(
             Xdotool({"mousemove", "--window", _window, std::to_string(point.at("x").get<int>()),
@@ -285,25 +310,28 @@ TEST_F(HeartsWindow, MousePassesThreeCardsAndPlaysOneThenTheCloseButtonEndsTheRu
     // The played card lands in the human's trick slot: the screen is read until the slot
     // shows a card that no longer moves.
     const Area slot = HumanTrickSlot();
-    std::optional<XvfbFramebuffer> screen;
-    std::vector<std::uint32_t> before;
-    for (const auto deadline = Clock::now() + kStepWait; Clock::now() < deadline;) {
-        screen.emplace(_framebuffer);
-        if (!screen->loaded())
-            break;
-        std::vector<std::uint32_t> now = Pixels(*screen, slot);
-        if (now == before && PaperShare(*screen, slot) > kCardInSlot)
-            break;
-        before = std::move(now);
-        std::this_thread::sleep_for(100ms);
-    }
+    std::optional<XvfbFramebuffer> screen = ReadStill(slot, kCardInSlot);
     ASSERT_TRUE(screen && screen->loaded()) << "no framebuffer in " << _framebuffer;
+    if (PaperShare(*screen, slot) <= kCardInSlot) {
+        // On a slow machine the trick may be collected before the screen is read: the
+        // human's pile then shows it again.
+        const platform::Vector2 pile =
+            TableLayout::kHumanSeat.discardPilePosition +
+            platform::Vector2{0.0f, -platform::kCanvasReferenceSize.y / 2.0f};
+        const Area pileArea = CanvasArea(pile, TableLayout::kDiscardPileSize);
+        Tap(Json{{"x", pileArea.left + pileArea.width / 2},
+                 {"y", pileArea.top + pileArea.height / 2}});
+        const Area panel =
+            CanvasArea(TableLayout::kLastTrickPanelPosition, TableLayout::kLastTrickPanelSize);
+        screen = ReadStill(panel, kCardsInLastTrick);
+        ASSERT_TRUE(screen && screen->loaded()) << "no framebuffer in " << _framebuffer;
+        EXPECT_GT(PaperShare(*screen, panel), kCardsInLastTrick)
+            << "the played card is neither in the trick slot nor in the last trick";
+    }
     const std::string shot = (std::filesystem::current_path() / "hearts-window.png").string();
     EXPECT_TRUE(screen->SavePng(shot)) << IMG_GetError();
     EXPECT_EQ(screen->width(), kWidth);
     EXPECT_EQ(screen->height(), kHeight);
-    EXPECT_GT(PaperShare(*screen, slot), kCardInSlot)
-        << "no card in the human's trick slot: see " << shot;
     // Green felt between the top and the left seats.
     const std::uint32_t felt = screen->Pixel(150, 200);
     EXPECT_GT(Green(felt), Red(felt) + 40) << shot;

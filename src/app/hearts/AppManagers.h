@@ -1,13 +1,14 @@
 #pragma once
 
 namespace platform {
-class GameObject;
 class Scene;
 }  // namespace platform
 
-// Builds the managers' root "Managers" in `scene`, once per run. ManagerRootObject keeps
-// it through every scene change; under it, one object each for the SoundManager,
-// HapticsManager, UserDataManager (its first load done here), TrackingVarManager,
-// TextFlyoutManager with the flyouts' canvas, the service overlays (input blocking,
-// fades, the back key) and the SkillzHandler. Returns the root.
-platform::GameObject& BuildAppManagers(platform::Scene& scene);
+class SkillzHandler;
+
+// For runs that skip the launch: builds the managers' root "Managers" in `scene` with
+// every manager the launch's framework scenes hold (FrameworkScenes: sound, haptics, user
+// data with its first load done here, the service overlays, tracking, the flyouts and the
+// SkillzHandler), all at once. ManagerRootObject keeps the root through every scene
+// change. Returns the handler.
+SkillzHandler& BuildAppManagers(platform::Scene& scene);

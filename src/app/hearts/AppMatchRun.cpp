@@ -8,25 +8,36 @@
 #include "app/BuiltInPolicy.h"
 #include "app/SimInputError.h"
 #include "app/headless/HumanPolicy.h"
+#include "app/hearts/AppManagers.h"
 #include "app/hearts/MatchReportWriter.h"
 #include "app/hearts/PointerAutoplay.h"
 #include "app/hearts/TapReport.h"
+#include "app/launch/LaunchScenes.h"
 #include "app/lobby/LobbyScene.h"
 #include "app/scenes/BaseMatchScene.h"
 #include "app/scenes/MatchSeatBrains.h"
 #include "app/scenes/PauseAndAbortScene.h"
 #include "match/MatchController.h"
+#include "match/SkillzHandler.h"
 #include "platform/core/FindObjects.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
 #include "sdk/TournamentCatalog.h"
 
 using SceneTest = HeartsArguments::SceneTest;
 
+namespace {
+
+// Where the managers' root is made when the launch is skipped; the root outlives it.
+constexpr const char* kManagersScene = "Framework - Managers";
+
+}  // namespace
+
 AppMatchRun::AppMatchRun(const HeartsArguments& arguments)
     : _arguments(arguments), _service(arguments.seed) {}
 
-bool AppMatchRun::Begin(ITournamentMatchDelegate& lobby) {
+bool AppMatchRun::Begin() {
     const TournamentCatalog catalog = TournamentCatalog::Load();
     if (catalog.Tournaments().empty()) {
         platform::Log::Error("The game has no tournament to play: is " +
@@ -34,6 +45,13 @@ bool AppMatchRun::Begin(ITournamentMatchDelegate& lobby) {
         return false;
     }
     RegisterMatchScenes();
+    if (PlaysTheLaunch()) {
+        LobbyScene::Install(_service);
+        LaunchScenes::Register();
+        LaunchScenes::Open();
+        return true;
+    }
+    SkillzHandler& lobby = BuildAppManagers(platform::SceneManager::CreateScene(kManagersScene));
     if (_arguments.tournament) {
         if (catalog.Find(*_arguments.tournament) == nullptr) {
             platform::Log::Error("--tournament: no tournament \"" + *_arguments.tournament +
@@ -80,6 +98,11 @@ void AppMatchRun::RegisterMatchScenes() {
         _report = &match.AddComponent<MatchReportWriter>(_arguments.reportFile, seed,
                                                          [this] { return _service.DrawCount(); });
     });
+}
+
+bool AppMatchRun::PlaysTheLaunch() const {
+    return !_arguments.autoplay && _arguments.sceneTest == SceneTest::None &&
+           !_arguments.tournament && !_arguments.printTaps;
 }
 
 bool AppMatchRun::AutoplayFinished() const {

@@ -9,12 +9,15 @@
 #include "sdk/LocalTournamentService.h"
 #include "sdk/TournamentServiceScope.h"
 
-class ITournamentMatchDelegate;
 class MatchReportWriter;
 
-// The matches the hearts program plays: the local tournament service starts a match of
-// its first tournament, which opens the match's scenes as a real match begins; once it is
-// handed in, the service's lobby (LobbyScene) shows, and its matches follow.
+// The matches the hearts program plays. A plain run plays the launch (LaunchScenes): the
+// splash, the pre-lobby menu, whose "PLAY" opens the local tournament service's lobby
+// (LobbyScene), whose matches follow. The runs that drive the game from outside
+// (--autoplay, --scene-test, --tournament, --print-taps) skip the launch and its menus:
+// their managers are made at once, and the service starts a match of its first
+// tournament, which opens the match's scenes as a real match begins; once it is handed
+// in, the lobby shows.
 // - Every match's report line goes with its score into the player's results.
 // - The player's pointer plays the human's seat; with --autoplay a policy does, by
 //   pointer too (PointerAutoplay), with the match's parameters taken from --params and
@@ -29,11 +32,11 @@ class AppMatchRun {
 public:
     explicit AppMatchRun(const HeartsArguments& arguments);
 
-    // Registers the match's scenes and the lobby and starts the match (or, with
-    // --tournament, opens the lobby) with `lobby` as the service's delegate (the managers'
-    // SkillzHandler). False, with an error logged, when there is no tournament to play or
-    // its parameters cannot be read.
-    bool Begin(ITournamentMatchDelegate& lobby);
+    // Registers the match's scenes and the lobby, then opens the launch's first scene, or
+    // makes the managers and starts the match (with --tournament, opens the lobby) with
+    // their SkillzHandler as the service's delegate. False, with an error logged, when
+    // there is no tournament to play or its parameters cannot be read.
+    bool Begin();
     // After each frame: the scene test's press, once its moment has come.
     void AfterFrame();
     // An autoplayed match has ended and its report, if asked for, is written; with
@@ -44,6 +47,8 @@ public:
 
 private:
     void RegisterMatchScenes();
+    // No option drives the run from outside.
+    bool PlaysTheLaunch() const;
 
     const HeartsArguments& _arguments;
     LocalTournamentService _service;

@@ -4,24 +4,22 @@
 #include <cmath>
 #include <utility>
 
-#include "app/hearts/AppManagers.h"
 #include "app/hearts/CardArt.h"
 #include "app/hearts/MedalArt.h"
 #include "app/hearts/SeatArt.h"
 #include "app/scenes/MedalSprites.h"
 #include "app/scenes/TableLayout.h"
-#include "match/SkillzHandler.h"
 #include "platform/core/Application.h"
-#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/PlayerPrefs.h"
-#include "platform/core/SceneManager.h"
 #include "platform/sdl/DrawListRenderer.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/InstallSdlAudioAndHaptics.h"
 #include "platform/sdl/Painter.h"
+#include "platform/sdl/SdlAppHost.h"
 #include "platform/sdl/SdlClock.h"
 #include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlVideoScreen.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/ui/CameraView.h"
@@ -35,8 +33,6 @@ namespace {
 
 // Around the table, and in the letterbox bars.
 constexpr platform::Color kBackground{0.02f, 0.10f, 0.06f, 1.0f};
-// Where the managers' root is made; the root itself outlives it.
-constexpr const char* kManagersScene = "Framework - Managers";
 
 int PixelsFor(float units, float scale) {
     return std::max(1, static_cast<int>(std::lround(units * scale)));
@@ -75,10 +71,13 @@ bool HeartsApp::Start() {
             _drewLastFrame = _renderer->Render(platform::BuildDrawList());
         });
     }
-    platform::GameObject& managers =
-        BuildAppManagers(platform::SceneManager::CreateScene(kManagersScene));
+    // Links open in the desktop's browser; the pre-lobby menu's back key quits as the
+    // window's close button does.
+    platform::InstallSdlAppHost();
+    _videoScreen = std::make_unique<platform::SdlVideoScreen>(_window->renderer(), _sprites);
+    platform::VideoScreen::Install(_videoScreen.get());
     _match = std::make_unique<AppMatchRun>(_arguments);
-    return _match->Begin(*managers.GetComponentInChildren<SkillzHandler>());
+    return _match->Begin();
 }
 
 bool HeartsApp::PaintArtForScreen() {

@@ -13,13 +13,14 @@ class Application;
 class DrawListRenderer;
 class Painter;
 class SdlInput;
+class SdlVideoScreen;
 class SdlWindow;
 class TextCache;
 }  // namespace platform
 
-// The hearts program: the window (hidden when headless), the card and medal art, the
-// managers' root, drawing the interface and feeding it the pointer, and the frame loop
-// around the match at the table.
+// The hearts program: the window (hidden when headless), the card and medal art, drawing
+// the interface and feeding it the pointer, the splash clip's pictures, and the frame loop
+// around the launch or the match at the table (AppMatchRun).
 class HeartsApp {
 public:
     explicit HeartsApp(HeartsArguments arguments);
@@ -30,8 +31,8 @@ public:
     // Before Start: headless frames are drawn as the window's are, so a benchmark can
     // time them.
     void DrawHeadlessFrames() { _drawHeadlessFrames = true; }
-    // Opens the window, draws the art, builds the managers and starts the match. False,
-    // with an error logged, when there is no window, no art or no match.
+    // Opens the window, draws the art and starts the launch or the match. False, with an
+    // error logged, when there is no window, no art or no match.
     bool Start();
     // One frame of `dt` seconds (after a successful Start): events in, the frame loop, a
     // drawing when the picture changed. False once the window was closed.
@@ -60,6 +61,7 @@ private:
     std::unique_ptr<platform::Painter> _painter;
     std::unique_ptr<platform::DrawListRenderer> _renderer;
     std::unique_ptr<platform::SdlInput> _input;
+    std::unique_ptr<platform::SdlVideoScreen> _videoScreen;
     // Its tournament service outlives the scenes that ask it for the match's rules.
     std::unique_ptr<AppMatchRun> _match;
     // Last, so the scenes go before what draws them.

@@ -40,8 +40,12 @@ T& AddManager(GameObject& parent, std::string name) {
     return parent.CreateChild(std::move(name)).AddComponent<T>();
 }
 
-void Register(std::string_view name, void (*build)(platform::Scene&)) {
-    platform::SceneManager::Register(std::string(name), build);
+// A scene holding one root object, named after the scene's part.
+template <class Add>
+void RegisterRooted(std::string_view scene, const char* root, Add add) {
+    platform::SceneManager::Register(std::string(scene), [root, add](platform::Scene& built) {
+        add(built.CreateGameObject(root));
+    });
 }
 
 }  // namespace
@@ -49,14 +53,14 @@ void Register(std::string_view name, void (*build)(platform::Scene&)) {
 namespace FrameworkScenes {
 
 void Register() {
-    ::Register(LaunchScenes::kSplashScene, BuildSplash);
-    ::Register(LaunchScenes::kPersistentAudioScene, BuildPersistentAudio);
-    ::Register(LaunchScenes::kEarlyManagersScene,
-               [](platform::Scene& scene) { BuildEarlyManagers(scene); });
-    ::Register(LaunchScenes::kLateManagersScene, BuildLateManagers);
-    ::Register(LaunchScenes::kHudUtilsScene, BuildHudUtils);
-    ::Register(LaunchScenes::kSkillzDelegateScene,
-               [](platform::Scene& scene) { BuildSkillzDelegate(scene); });
+    platform::SceneManager::Register(std::string(LaunchScenes::kSplashScene), BuildSplash);
+    RegisterRooted(LaunchScenes::kPersistentAudioScene, "Persistent Audio", AddPersistentAudio);
+    RegisterRooted(LaunchScenes::kEarlyManagersScene, "Early Managers",
+                   [](GameObject& root) { AddEarlyManagers(root); });
+    RegisterRooted(LaunchScenes::kLateManagersScene, "Late Managers", AddLateManagers);
+    RegisterRooted(LaunchScenes::kHudUtilsScene, "HUD Utils", AddHudUtils);
+    RegisterRooted(LaunchScenes::kSkillzDelegateScene, "SkillZ Delegate",
+                   [](GameObject& root) { AddSkillzDelegate(root); });
 }
 
 void BuildSplash(platform::Scene& scene) {
@@ -77,33 +81,31 @@ void BuildSplash(platform::Scene& scene) {
     splash.SetGroup(group);
 }
 
-void BuildPersistentAudio(platform::Scene& scene) {
-    AddManager<SoundManager>(scene.CreateGameObject("Persistent Audio"), "SoundManager");
+void AddPersistentAudio(GameObject& parent) {
+    AddManager<SoundManager>(parent, "SoundManager");
 }
 
-UserDataManager& BuildEarlyManagers(platform::Scene& scene) {
-    GameObject& root = scene.CreateGameObject("Early Managers");
-    AddManager<HapticsManager>(root, "HapticsManager");
-    auto& userData = AddManager<UserDataManager>(root, "UserDataManager");
-    BuildServiceOverlays(root);
+UserDataManager& AddEarlyManagers(GameObject& parent) {
+    AddManager<HapticsManager>(parent, "HapticsManager");
+    auto& userData = AddManager<UserDataManager>(parent, "UserDataManager");
+    BuildServiceOverlays(parent);
     return userData;
 }
 
-void BuildLateManagers(platform::Scene& scene) {
-    AddManager<TrackingVarManager>(scene.CreateGameObject("Late Managers"), "TrackingVarManager");
+void AddLateManagers(GameObject& parent) {
+    AddManager<TrackingVarManager>(parent, "TrackingVarManager");
 }
 
-void BuildHudUtils(platform::Scene& scene) {
+void AddHudUtils(GameObject& parent) {
     // The manager first: the flyouts' container registers its styles with it as it wakes.
-    auto& manager =
-        AddManager<TextFlyoutManager>(scene.CreateGameObject("HUD Utils"), "TextFlyoutManager");
+    auto& manager = AddManager<TextFlyoutManager>(parent, "TextFlyoutManager");
     GameObject& canvas = platform::CreateUiObject(manager.gameObject(), "Flyout canvas");
     canvas.AddComponent<platform::Canvas>().SetSortingOrder(kFlyoutSortingOrder);
     BuildTextFlyoutTemplates(canvas);
 }
 
-SkillzHandler& BuildSkillzDelegate(platform::Scene& scene) {
-    return scene.CreateGameObject("SkillZ Delegate").AddComponent<SkillzHandler>();
+SkillzHandler& AddSkillzDelegate(GameObject& object) {
+    return object.AddComponent<SkillzHandler>();
 }
 
 }  // namespace FrameworkScenes

@@ -1,8 +1,9 @@
 #pragma once
 
 namespace platform {
+class GameObject;
 class Scene;
-}
+}  // namespace platform
 
 class SkillzHandler;
 class UserDataManager;
@@ -22,11 +23,15 @@ namespace FrameworkScenes {
 void Register();
 
 void BuildSplash(platform::Scene& scene);
-void BuildPersistentAudio(platform::Scene& scene);
+// What each of the other scenes holds, under `parent`: a root of the scene, or the
+// managers' root itself for a run that skips the launch.
+void AddPersistentAudio(platform::GameObject& parent);
 // Returns the user data's manager, whose first load the launch starts.
-UserDataManager& BuildEarlyManagers(platform::Scene& scene);
-void BuildLateManagers(platform::Scene& scene);
-void BuildHudUtils(platform::Scene& scene);
-SkillzHandler& BuildSkillzDelegate(platform::Scene& scene);
+UserDataManager& AddEarlyManagers(platform::GameObject& parent);
+void AddLateManagers(platform::GameObject& parent);
+void AddHudUtils(platform::GameObject& parent);
+// On `object` itself: a root, which the handler keeps out of scene unloads, or a child of
+// the managers' root.
+SkillzHandler& AddSkillzDelegate(platform::GameObject& object);
 
 }  // namespace FrameworkScenes

@@ -11,7 +11,11 @@ namespace platform {
 // (tests, the simulator) players decode their frames and show nothing.
 class VideoScreen {
 public:
-    virtual ~VideoScreen() = default;
+    // A screen that goes away takes itself out, so no player draws on it afterwards.
+    virtual ~VideoScreen() {
+        if (_installed == this)
+            _installed = nullptr;
+    }
 
     // Makes `frame` the picture of the sprite `name` (creating or resizing it). False
     // when the picture could not be made.

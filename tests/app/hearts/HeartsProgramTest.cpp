@@ -29,10 +29,11 @@ std::string Bytes(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Five seconds in, the hand is dealt and waits for the player's pass.
+// A run that prints the taps goes straight to the table and leaves the human's seat to the
+// pointer: five seconds in, the hand is dealt and waits for the player's pass.
 TEST(HeartsProgram, HeadlessRunScreenshotsTheTable) {
     const std::string path = DataPath("table.png");
-    ASSERT_EQ(RunHearts("--headless --frames 300 --screenshot '" + path + "'"), 0);
+    ASSERT_EQ(RunHearts("--headless --print-taps --frames 300 --screenshot '" + path + "'"), 0);
     const Png png(path);
     ASSERT_TRUE(png.loaded()) << IMG_GetError();
     EXPECT_EQ(png.width(), 540);
@@ -52,6 +53,33 @@ TEST(HeartsProgram, HeadlessRunScreenshotsTheTable) {
     EXPECT_GT(png.Red(270, 140), png.Green(270, 140) + 80);
 }
 
+// A plain run plays the launch: half a second in, the splash clip shows the maker's name
+// on the felt; four seconds in, the pre-lobby menu offers "PLAY" (red) over the felt.
+TEST(HeartsProgram, HeadlessRunShowsTheSplashThenThePreLobbyMenu) {
+    const std::string splash = DataPath("splash.png");
+    const std::string menu = DataPath("menu.png");
+    ASSERT_EQ(RunHearts("--headless --frames 30 --screenshot '" + splash + "'"), 0);
+    ASSERT_EQ(RunHearts("--headless --frames 240 --screenshot '" + menu + "'"), 0);
+    const Png first(splash);
+    ASSERT_TRUE(first.loaded()) << IMG_GetError();
+    EXPECT_GT(first.Green(40, 40), first.Red(40, 40) + 40);
+    // The cream letters of the name, across the middle.
+    int letters = 0;
+    for (int x = 60; x < 480; ++x)
+        letters += first.Red(x, 375) > 200 && first.Green(x, 375) > 200 ? 1 : 0;
+    EXPECT_GT(letters, 60);
+
+    const Png second(menu);
+    ASSERT_TRUE(second.loaded()) << IMG_GetError();
+    EXPECT_GT(second.Green(40, 40), second.Red(40, 40) + 40);
+    // "PLAY" is red; no card is dealt where the human's fan would be.
+    EXPECT_GT(second.Red(150, 605), second.Green(150, 605) + 80);
+    int paper = 0;
+    for (int x = 150; x < 390; ++x)
+        paper += second.Red(x, 800) > 200 && second.Blue(x, 800) > 200 ? 1 : 0;
+    EXPECT_EQ(paper, 0);
+}
+
 TEST(HeartsProgram, QuittingWritesTheStoredPreferences) {
     // The volumes live in the stored preferences, which are kept in memory until saved.
     const std::string prefs = DataPath("prefs.json");
@@ -65,9 +93,10 @@ TEST(HeartsProgram, SameSeedGivesTheSamePictureAndAnotherSeedAnother) {
     const std::string again = DataPath("again.png");
     const std::string other = DataPath("other.png");
     // Once the hand is dealt: another seed deals other cards.
-    ASSERT_EQ(RunHearts("--headless --frames 300 --seed 5 --screenshot '" + first + "'"), 0);
-    ASSERT_EQ(RunHearts("--headless --frames 300 --seed 5 --screenshot '" + again + "'"), 0);
-    ASSERT_EQ(RunHearts("--headless --frames 300 --seed 6 --screenshot '" + other + "'"), 0);
+    const std::string match = "--headless --print-taps --frames 300 ";
+    ASSERT_EQ(RunHearts(match + "--seed 5 --screenshot '" + first + "'"), 0);
+    ASSERT_EQ(RunHearts(match + "--seed 5 --screenshot '" + again + "'"), 0);
+    ASSERT_EQ(RunHearts(match + "--seed 6 --screenshot '" + other + "'"), 0);
     EXPECT_EQ(Bytes(first), Bytes(again));
     EXPECT_NE(Bytes(first), Bytes(other));
 }

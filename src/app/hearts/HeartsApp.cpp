@@ -22,6 +22,7 @@
 #include "platform/sdl/SdlVideoScreen.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/TextCache.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/CameraView.h"
 #include "platform/ui/DrawListBuilder.h"
 #include "platform/ui/EventSystem.h"
@@ -159,7 +160,14 @@ int HeartsApp::RunHeadless() {
 
 int HeartsApp::RunWindowed() {
     platform::FramePacer pacer;
-    while (Step(pacer.BeginFrame(platform::SdlClock::Now())))
-        platform::SdlClock::Sleep(pacer.WaitSeconds(platform::SdlClock::Now()));
+    while (Step(pacer.BeginFrame(platform::SdlClock::Now()))) {
+        pacer.EndFrame(!_drewLastFrame && platform::Tweens::PlayingCount() == 0);
+        const double wait = pacer.WaitSeconds(platform::SdlClock::Now());
+        // A still table waits for the player, not for the next frame.
+        if (pacer.idle())
+            _input->WaitForEvent(wait);
+        else
+            platform::SdlClock::Sleep(wait);
+    }
     return 0;
 }

@@ -16,8 +16,13 @@ float FramePacer::BeginFrame(double now) {
     return static_cast<float>(std::clamp(step, 0.0, static_cast<double>(kMaxStep)));
 }
 
+void FramePacer::EndFrame(bool still) {
+    _stillFrames = still ? std::min(_stillFrames + 1, kStillFramesBeforeIdle) : 0;
+}
+
 double FramePacer::WaitSeconds(double now) const {
-    return std::max(0.0, _nextDue - now);
+    const double due = idle() ? _previousStart + kIdlePeriod : _nextDue;
+    return std::max(0.0, due - now);
 }
 
 }  // namespace platform

@@ -9,6 +9,8 @@
 #include <utility>
 
 #include "platform/core/Log.h"
+#include "platform/sdl/RenderTargetScope.h"
+#include "platform/sdl/TurnedTextureCache.h"
 
 namespace platform {
 
@@ -23,31 +25,6 @@ SDL_Color ToSdl(Color color) {
     };
     return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
 }
-
-// Restores the renderer's target, clip and draw colour when a painting ends.
-class TargetScope {
-public:
-    TargetScope(SDL_Renderer* renderer, SDL_Texture* target)
-        : _renderer(renderer), _previous(SDL_GetRenderTarget(renderer)) {
-        SDL_RenderGetClipRect(renderer, &_clip);
-        _hadClip = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
-        _ok = SDL_SetRenderTarget(renderer, target) == 0;
-    }
-    ~TargetScope() {
-        SDL_SetRenderTarget(_renderer, _previous);
-        SDL_RenderSetClipRect(_renderer, _hadClip ? &_clip : nullptr);
-    }
-    TargetScope(const TargetScope&) = delete;
-    TargetScope& operator=(const TargetScope&) = delete;
-    bool ok() const { return _ok; }
-
-private:
-    SDL_Renderer* _renderer;
-    SDL_Texture* _previous;
-    SDL_Rect _clip{};
-    bool _hadClip = false;
-    bool _ok = false;
-};
 
 // The corners (top-left, top-right, bottom-right, bottom-left) of a rectangle turned
 // `angle` degrees clockwise about its centre, and mirrored left to right when the
@@ -253,6 +230,8 @@ void Painter::DrawTexture(const Texture& texture, const std::array<Vector2, 4>& 
         SDL_SetTextureAlphaMod(texture.get(), sdl.a);
         if (placement->angle == 0.0 && !placement->mirrored) {
             SDL_RenderCopyF(_renderer, texture.get(), nullptr, &placement->rect);
+        } else if (_turnedCopies != nullptr) {
+            _turnedCopies->Draw(texture, placement->rect, placement->angle, placement->mirrored);
         } else {
             SDL_RenderCopyExF(_renderer, texture.get(), nullptr, &placement->rect, placement->angle,
                               nullptr, placement->mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
@@ -305,15 +284,46 @@ void Painter::DrawText(std::string_view text, float size, Color color, Vector2 a
     DrawTexture(*texture, corners, color);
 }
 
-void Painter::DrawTextInBox(std::string_view text, float size, Color color, Vector2 topLeft,
-                            Vector2 boxSize, Vector2 alignment, bool bold) {
+std::optional<Painter::PlacedText> Painter::PlaceTextInBox(std::string_view text, float size,
+                                                           Vector2 topLeft, Vector2 boxSize,
+                                                           Vector2 alignment, bool bold) {
     const Texture* texture = TextTexture(text, size, bold, alignment.x, boxSize.x);
     if (texture == nullptr)
-        return;
+        return std::nullopt;
     const Vector2 textSize = SizeInUnits(*texture);
-    const Vector2 at = topLeft + (boxSize - textSize) * alignment;
-    DrawTexture(*texture, {at, {at.x + textSize.x, at.y}, at + textSize, {at.x, at.y + textSize.y}},
-                color);
+    return PlacedText{texture, topLeft + (boxSize - textSize) * alignment, textSize};
+}
+
+std::optional<std::pair<Vector2, Vector2>> Painter::TextInBoxArea(std::string_view text, float size,
+                                                                  Vector2 topLeft, Vector2 boxSize,
+                                                                  Vector2 alignment, bool bold) {
+    const auto placed = PlaceTextInBox(text, size, topLeft, boxSize, alignment, bold);
+    if (!placed)
+        return std::nullopt;
+    return std::make_pair(placed->topLeft, placed->size);
+}
+
+void Painter::DrawTextInBox(std::string_view text, float size, Color color, Vector2 topLeft,
+                            Vector2 boxSize, Vector2 alignment, bool bold) {
+    const auto placed = PlaceTextInBox(text, size, topLeft, boxSize, alignment, bold);
+    if (!placed)
+        return;
+    const Vector2 at = placed->topLeft;
+    const Vector2 end = at + placed->size;
+    DrawTexture(*placed->texture, {at, {end.x, at.y}, end, {at.x, end.y}}, color);
+}
+
+bool Painter::IsCutExactly(const Texture* texture, const std::array<Vector2, 4>& corners) const {
+    if (texture == nullptr)
+        return AxisAlignedBox(corners).has_value();
+    const auto placement = RectanglePlacement(corners, _pixelsPerUnit);
+    if (!placement)
+        return false;
+    if (placement->angle != 0.0 || placement->mirrored)
+        return true;
+    // The renderer copies straight when the whole-pixel size is the texture's.
+    return static_cast<int>(placement->rect.w) == texture->width() &&
+           static_cast<int>(placement->rect.h) == texture->height();
 }
 
 void Painter::SetClip(Vector2 topLeft, Vector2 size) {
@@ -336,7 +346,7 @@ Texture Painter::PaintTexture(int pixelWidth, int pixelHeight, float unitsWide,
     if (!large || !result || unitsWide <= 0.0f)
         return {};
     {
-        TargetScope scope(_renderer, large.get());
+        RenderTargetScope scope(_renderer, large.get());
         if (!scope.ok()) {
             Log::Error(std::string("Could not draw into a texture: ") + SDL_GetError());
             return {};
@@ -346,7 +356,7 @@ Texture Painter::PaintTexture(int pixelWidth, int pixelHeight, float unitsWide,
         painter.Clear({0.0f, 0.0f, 0.0f, 0.0f});
         paint(painter);
     }
-    TargetScope scope(_renderer, result.get());
+    RenderTargetScope scope(_renderer, result.get());
     if (!scope.ok())
         return {};
     SDL_RenderSetClipRect(_renderer, nullptr);

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Color.h"
@@ -15,6 +17,8 @@ struct SDL_Renderer;
 
 namespace platform {
 
+class TurnedTextureCache;
+
 // Draws filled shapes, textures and texts on the renderer's current target. Positions
 // are in units, y down, mapped to pixels by pixelsPerUnit: 1 for the screen, more
 // inside PaintTexture, so generated art is described at one size and drawn at any.
@@ -23,6 +27,9 @@ namespace platform {
 class Painter {
 public:
     Painter(SDL_Renderer* renderer, TextCache& texts, float pixelsPerUnit = 1.0f);
+
+    // Turned textures are drawn through `copies` (null: straight from the texture).
+    void UseTurnedCopies(TurnedTextureCache* copies) { _turnedCopies = copies; }
 
     // Fills the whole target, clip or not.
     void Clear(Color color);
@@ -49,6 +56,16 @@ public:
     // top-left, (0.5, 0.5) centred, (1, 1) bottom-right. It may overflow the box.
     void DrawTextInBox(std::string_view text, float size, Color color, Vector2 topLeft,
                        Vector2 boxSize, Vector2 alignment, bool bold = false);
+    // Where DrawTextInBox draws the text's picture: its top-left corner and size; none
+    // for an empty text or when the font cannot be opened.
+    std::optional<std::pair<Vector2, Vector2>> TextInBoxArea(std::string_view text, float size,
+                                                             Vector2 topLeft, Vector2 boxSize,
+                                                             Vector2 alignment, bool bold = false);
+    // Whether DrawTexture (a null texture: FillPolygon) gives, inside a clip, the very
+    // pixels it gives without one. Straight copies at the texture's size, turned copies
+    // and upright fills do; a stretched or slanted picture is sampled on a grid that the
+    // clip moves.
+    bool IsCutExactly(const Texture* texture, const std::array<Vector2, 4>& corners) const;
     // Later drawing stays inside the rectangle until ClearClip.
     void SetClip(Vector2 topLeft, Vector2 size);
     void ClearClip();
@@ -61,6 +78,14 @@ public:
                          const std::function<void(Painter&)>& paint);
 
 private:
+    struct PlacedText {
+        const Texture* texture;
+        Vector2 topLeft;
+        Vector2 size;
+    };
+
+    std::optional<PlacedText> PlaceTextInBox(std::string_view text, float size, Vector2 topLeft,
+                                             Vector2 boxSize, Vector2 alignment, bool bold);
     // The text's texture; lines aligned by alignmentX as DrawTextInBox does.
     const Texture* TextTexture(std::string_view text, float size, bool bold, float alignmentX,
                                float wrapWidth);
@@ -77,6 +102,7 @@ private:
     SDL_Renderer* _renderer;
     TextCache* _texts;
     float _pixelsPerUnit;
+    TurnedTextureCache* _turnedCopies = nullptr;
 };
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 #include "platform/sdl/SdlWindow.h"
 #include "platform/ui/PointerInput.h"
 #include "platform/ui/Screen.h"
@@ -18,6 +20,13 @@ WindowEvents SdlInput::Poll(PointerInput& input) {
     while (SDL_PollEvent(&event) != 0)
         Handle(event, input, events);
     return events;
+}
+
+bool SdlInput::WaitForEvent(double seconds) {
+    const int milliseconds = static_cast<int>(std::lround(seconds * 1000.0));
+    if (milliseconds <= 0)
+        return SDL_PollEvent(nullptr) != 0;
+    return SDL_WaitEventTimeout(nullptr, milliseconds) != 0;
 }
 
 Vector2 SdlInput::ToScreenPoint(float windowX, float windowY) const {

@@ -37,6 +37,9 @@ public:
 
     // Reads every pending event.
     WindowEvents Poll(PointerInput& input);
+    // Gives the processor back until an event is pending (left for the next Poll) or
+    // `seconds` have passed; returns at once for 0 or less. True when an event came.
+    bool WaitForEvent(double seconds);
     // One event; exposed so tests can feed made-up events.
     void Handle(const SDL_Event& event, PointerInput& input, WindowEvents& events);
 

@@ -5,10 +5,12 @@
 namespace platform {
 
 bool DrawListTracker::Update(DrawList next) {
-    const bool changed = !_valid || next != _current;
-    _current = std::move(next);
+    if (_valid && next == _current)
+        return false;
+    _hasPrevious = _valid;
+    _previous = std::exchange(_current, std::move(next));
     _valid = true;
-    return changed;
+    return true;
 }
 
 }  // namespace platform

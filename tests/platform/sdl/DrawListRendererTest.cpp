@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "platform/core/Log.h"
@@ -26,6 +27,9 @@ constexpr Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
 
 class DrawListRendererTest : public HeadlessWindow {
 protected:
+    explicit DrawListRendererTest(int width = kWidth, int height = kHeight)
+        : HeadlessWindow(width, height) {}
+
     void SetUp() override {
         HeadlessWindow::SetUp();
         // Quadrants: red top-left, green top-right, blue bottom-left, white bottom-right.
@@ -162,6 +166,107 @@ TEST_F(DrawListRendererTest, LongTextWrapsAtItsBoxWidth) {
     }
     EXPECT_LE(maxX, 130);
     EXPECT_GT(maxY, 10 + 2 * 20);
+}
+
+// A table in miniature on a larger window: a felt, a straight card, a turned one, a
+// shrunk one (sampled on a grid a clip would move), a clock and an overlapping pile.
+class DrawListRendererChanges : public DrawListRendererTest {
+protected:
+    static constexpr int kTableWidth = 400;
+    static constexpr int kTableHeight = 300;
+
+    DrawListRendererChanges() : DrawListRendererTest(kTableWidth, kTableHeight) {}
+
+    // A sprite of `size` about `centre`, turned `angle` degrees clockwise.
+    static DrawSprite Card(std::string sprite, Vector2 centre, Vector2 size, float angle = 0.0f,
+                           Color tint = kWhite) {
+        const float radians = angle * 3.14159265f / 180.0f;
+        const Vector2 across = Vector2{std::cos(radians), std::sin(radians)} * (size.x / 2.0f);
+        const Vector2 down = Vector2{-std::sin(radians), std::cos(radians)} * (size.y / 2.0f);
+        // Lower-left first, then clockwise on screen (y down).
+        return {std::move(sprite),
+                {{centre - across + down, centre - across - down, centre + across - down,
+                  centre + across + down}},
+                tint};
+    }
+
+    static DrawList Table() {
+        DrawList list{kTableWidth, kTableHeight, {}};
+        list.items = {
+            Card("", {200, 150}, {400, 300}, 0.0f, {0.05f, 0.35f, 0.2f, 1.0f}),
+            Card("quadrants", {40, 40}, {40, 40}),
+            Card("quadrants", {150, 70}, {40, 40}, 30.0f),
+            Card("quadrants", {290, 60}, {33, 29}),
+            DrawText{"12:00", {20, 200, 120, 40}, 24.0f, kWhite, TextAnchor::MiddleLeft, true},
+            Card("quadrants", {220, 200}, {40, 40}, -10.0f, {0.0f, 0.0f, 0.0f, 0.6f}),
+            Card("quadrants", {235, 205}, {40, 40}, -10.0f),
+            Card("quadrants", {250, 210}, {40, 40}, -10.0f, {0.6f, 0.6f, 0.6f, 1.0f}),
+        };
+        return list;
+    }
+
+    // Renders `list`, which must draw only part of the window, and checks it against the
+    // same list drawn whole.
+    void ExpectChangesDrawnAsAWholeFrame(const DrawList& list) {
+        ASSERT_TRUE(renderer->Render(list));
+        EXPECT_LT(renderer->lastDrawnArea(), kTableWidth * kTableHeight / 2);
+        const platform::Pixels changed = window->ReadPixels();
+        renderer->Redraw();
+        const platform::Pixels whole = window->ReadPixels();
+        ASSERT_EQ(changed.argb.size(), whole.argb.size());
+        int differences = 0;
+        for (std::size_t i = 0; i < whole.argb.size(); ++i)
+            differences += changed.argb[i] != whole.argb[i] ? 1 : 0;
+        EXPECT_EQ(differences, 0);
+    }
+};
+
+TEST_F(DrawListRendererChanges, ChangedFramesDrawOnlyAroundTheChangesAndMatchAWholeFrame) {
+    DrawList list = Table();
+    ASSERT_TRUE(renderer->Render(list));
+    EXPECT_EQ(renderer->lastDrawnArea(), kTableWidth * kTableHeight);
+    auto& items = list.items;
+    const auto slide = [](platform::DrawItem& item, Vector2 by) {
+        for (Vector2& corner : std::get<DrawSprite>(item).corners)
+            corner = corner + by;
+    };
+    {
+        SCOPED_TRACE("the turned card slides, twice, the second time from its copy");
+        slide(items[2], {3.0f, 2.0f});
+        ExpectChangesDrawnAsAWholeFrame(list);
+        slide(items[2], {3.0f, 2.0f});
+        ExpectChangesDrawnAsAWholeFrame(list);
+    }
+    {
+        SCOPED_TRACE("the clock ticks");
+        std::get<DrawText>(items[4]).text = "12:01";
+        ExpectChangesDrawnAsAWholeFrame(list);
+    }
+    {
+        SCOPED_TRACE("the bottom card of the pile comes to the top");
+        std::rotate(items.begin() + 5, items.begin() + 6, items.end());
+        ExpectChangesDrawnAsAWholeFrame(list);
+    }
+    {
+        SCOPED_TRACE("a card slides over a corner of the shrunk one, which is drawn whole");
+        items.push_back(Card("quadrants", {277, 77}, {20, 20}, 12.0f));
+        ExpectChangesDrawnAsAWholeFrame(list);
+        slide(items.back(), {-4.0f, 1.0f});
+        ExpectChangesDrawnAsAWholeFrame(list);
+    }
+    {
+        SCOPED_TRACE("a card leaves the pile");
+        items.erase(items.begin() + 6);
+        ExpectChangesDrawnAsAWholeFrame(list);
+    }
+}
+
+TEST_F(DrawListRendererChanges, FrameThatChangesMostOfTheWindowIsDrawnWhole) {
+    DrawList list = Table();
+    renderer->Render(list);
+    std::get<DrawSprite>(list.items[0]).tint = kBlue;
+    ASSERT_TRUE(renderer->Render(list));
+    EXPECT_EQ(renderer->lastDrawnArea(), kTableWidth * kTableHeight);
 }
 
 }  // namespace

@@ -35,4 +35,45 @@ TEST(FramePacer, LongStallIsHandedToTheGameAsTheCappedStep) {
     EXPECT_FLOAT_EQ(pacer.BeginFrame(3.0), platform::FramePacer::kMaxStep);
 }
 
+// Frames at 60 up to now, each ending still or not; returns the last start.
+double RunFrames(platform::FramePacer& pacer, int frames, bool still, double start = 0.0) {
+    double now = start;
+    for (int frame = 0; frame < frames; ++frame) {
+        now = start + frame * kPeriod;
+        pacer.BeginFrame(now);
+        pacer.EndFrame(still);
+    }
+    return now;
+}
+
+TEST(FramePacer, RunOfStillFramesMakesTheLoopIdleAndSpacesItsFrames) {
+    platform::FramePacer pacer;
+    const int before = platform::FramePacer::kStillFramesBeforeIdle - 1;
+    double start = RunFrames(pacer, before, true);
+    EXPECT_FALSE(pacer.idle());
+    EXPECT_NEAR(pacer.WaitSeconds(start + 0.001), kPeriod - 0.001, 1e-9);
+
+    start = RunFrames(pacer, 1, true, start + kPeriod);
+    EXPECT_TRUE(pacer.idle());
+    EXPECT_NEAR(pacer.WaitSeconds(start + 0.001), platform::FramePacer::kIdlePeriod - 0.001, 1e-9);
+    // The frame after the wait hands the whole wait to the game: no game time is lost.
+    EXPECT_NEAR(pacer.BeginFrame(start + platform::FramePacer::kIdlePeriod),
+                platform::FramePacer::kIdlePeriod, 1e-6);
+}
+
+TEST(FramePacer, FrameThatMovesEndsIdlenessAndPacesTheNextAtTheFullRate) {
+    platform::FramePacer pacer;
+    double start = RunFrames(pacer, platform::FramePacer::kStillFramesBeforeIdle, true);
+    ASSERT_TRUE(pacer.idle());
+    // Woken early by input, the frame draws.
+    start += 0.05;
+    pacer.BeginFrame(start);
+    pacer.EndFrame(false);
+    EXPECT_FALSE(pacer.idle());
+    EXPECT_NEAR(pacer.WaitSeconds(start), kPeriod, 1e-9);
+    // One still frame is not yet idle.
+    RunFrames(pacer, 1, true, start + kPeriod);
+    EXPECT_FALSE(pacer.idle());
+}
+
 }  // namespace

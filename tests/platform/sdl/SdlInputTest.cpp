@@ -156,4 +156,18 @@ TEST_F(HeadlessWindow, ResizedWindowSetsTheScreenSizeAndAsksForARedraw) {
     platform::Screen::Reset();
 }
 
+// The wait ends at once for an event already queued and leaves it for Poll to read.
+TEST_F(HeadlessWindow, WaitForEventLeavesThePendingEventToPoll) {
+    platform::SdlInput sdlInput(*window);
+    PointerInput input;
+    sdlInput.Poll(input);
+    EXPECT_FALSE(sdlInput.WaitForEvent(0.0));
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    ASSERT_EQ(SDL_PushEvent(&quit), 1);
+    EXPECT_TRUE(sdlInput.WaitForEvent(60.0));
+    EXPECT_TRUE(sdlInput.Poll(input).quit);
+    platform::Screen::Reset();
+}
+
 }  // namespace

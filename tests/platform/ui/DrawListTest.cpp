@@ -203,4 +203,24 @@ TEST_F(DrawListTest, TrackerReportsOnlyFramesThatChanged) {
     EXPECT_EQ(Names(tracker.current()), (std::vector<std::string>{"card"}));
 }
 
+// The list before is what is on screen while the current one is drawn over it, as long
+// as that picture can be trusted.
+TEST_F(DrawListTest, TrackerKeepsTheListBeforeTheLastChangeUntilInvalidated) {
+    Image& card = SpriteBox(canvasObject, "card");
+    platform::DrawListTracker tracker;
+    tracker.Update(platform::BuildDrawList());
+    EXPECT_EQ(tracker.previous(), nullptr);
+    const platform::DrawList first = tracker.current();
+    card.rectTransform().SetAnchoredPosition({1.0f, 0.0f});
+    tracker.Update(platform::BuildDrawList());
+    ASSERT_NE(tracker.previous(), nullptr);
+    EXPECT_EQ(*tracker.previous(), first);
+    // An unchanged frame leaves both lists as they were.
+    tracker.Update(platform::BuildDrawList());
+    EXPECT_EQ(*tracker.previous(), first);
+    tracker.Invalidate();
+    tracker.Update(platform::BuildDrawList());
+    EXPECT_EQ(tracker.previous(), nullptr);
+}
+
 }  // namespace

@@ -40,12 +40,12 @@ constexpr float kButtonStep = 220.0f;
 constexpr Vector2 kButtonSize{640.0f, 170.0f};
 // The settings screen, over the menu.
 constexpr int kSettingsSortingOrder = 10;
-constexpr Vector2 kSettingsPanelSize{900.0f, 1640.0f};
-constexpr Vector2 kSettingsTitlePosition{0.0f, 710.0f};
+constexpr Vector2 kSettingsPanelSize{900.0f, 1480.0f};
+constexpr Vector2 kSettingsTitlePosition{0.0f, 630.0f};
 constexpr Vector2 kSettingsTitleSize{800.0f, 160.0f};
 constexpr float kSettingsTitleFontSize = 100.0f;
-constexpr float kSettingsTop = 600.0f;
-constexpr Vector2 kBackPosition{0.0f, -690.0f};
+constexpr float kSettingsTop = 540.0f;
+constexpr Vector2 kBackPosition{0.0f, -570.0f};
 constexpr Vector2 kBackSize{480.0f, 150.0f};
 // The wrong-scene warning across the top.
 constexpr int kWarningSortingOrder = 20;
@@ -104,6 +104,7 @@ void AddWrongSceneWarning(platform::Scene& scene) {
 
 PreSkillzSettingsMenu& AddSettingsScreen(GameObject& root) {
     GameObject& screen = platform::CreateUiObject(root, "Settings Screen");
+    SceneUi::Stretch(screen);
     screen.AddComponent<platform::Canvas>().SetSortingOrder(kSettingsSortingOrder);
     auto& settings = screen.AddComponent<PreSkillzSettingsMenu>();
     // The links' addresses follow the language.

@@ -147,9 +147,9 @@ void LaunchFlowManager::LaunchIntoSkillzFlow() {
 }
 
 void LaunchFlowManager::LaunchIntoTopLevel() {
-    if (IsTransitioning())
-        return;
-    SoundManager::StopEverything();
+    // A dropped request leaves the sound alone too.
+    if (!IsTransitioning())
+        SoundManager::StopEverything();
     LaunchInto({std::string(SkillzHandler::kTopLevelMenuScene)});
 }
 

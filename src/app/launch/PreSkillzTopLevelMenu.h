@@ -1,16 +1,13 @@
 #pragma once
 
-#include <memory>
-
 #include "platform/core/Component.h"
 #include "platform/core/ObjectRef.h"
 #include "platform/core/Sequence.h"
 #include "platform/core/SequenceHandle.h"
 
 namespace platform {
-class AsyncOperation;
 class GameObject;
-}  // namespace platform
+}
 
 class PreSkillzSettingsMenu;
 

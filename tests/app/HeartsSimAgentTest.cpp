@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "SimProcess.h"
@@ -181,6 +182,11 @@ TEST(HeartsSimAgent, AFaultyAgentStopsTheRunWithOneLineAndExitFive) {
         // The matches written before the faulty one.
         std::size_t written;
     };
+    // Only the silent agent waits for the time-out; the others fail on their own, and a
+    // loaded machine must not turn their slow answers into time-outs.
+    const auto timeoutFor = [](const Case& c) {
+        return std::string_view(c.mode) == "silent" ? "0.5" : "30";
+    };
     const Case cases[] = {
         {"illegal",
          "hearts-sim: agent in the match with seed 3: hand 0, trick 0, play: \"6H\" is not a "
@@ -214,8 +220,9 @@ TEST(HeartsSimAgent, AFaultyAgentStopsTheRunWithOneLineAndExitFive) {
     const std::vector<std::string> good = Lines(RunSim("--seed 3 --matches 2 --human first").out);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
-        const RunResult result = RunSim("--seed 3 --matches 2 --agent-timeout 0.5 " +
-                                        Agent(kModesAgent, std::string(" '") + c.mode + "'"));
+        const RunResult result =
+            RunSim(std::string("--seed 3 --matches 2 --agent-timeout ") + timeoutFor(c) + " " +
+                   Agent(kModesAgent, std::string(" '") + c.mode + "'"));
         EXPECT_EQ(result.exitCode, 5);
         EXPECT_EQ(ProblemLines(result.err), std::vector<std::string>{c.line});
         EXPECT_EQ(

@@ -14,6 +14,8 @@ void LobbyScreen::Start() {
     if (FullscreenFadeManager* fades = FullscreenFadeManager::Instance())
         fades->FadeToClear(kFadeSeconds);
     if (AndroidBackManager* back = AndroidBackManager::Instance()) {
+        // A new place: the menu that handed over stopped the back key on its way out.
+        back->ResetHandler();
         back->PushResponder(kBackResponderId, [this] {
             Leave();
             return true;

@@ -143,6 +143,8 @@ protected:
 TEST_F(LobbyOverlaysTest, TheLobbyClearsTheHandOffsBlackAndTheBackKeyLeavesIt) {
     FullscreenFadeManager& fades = *FullscreenFadeManager::Instance();
     fades.RequestFullscreenBlack();
+    // The pre-lobby menu stops the back key as it hands over.
+    AndroidBackManager::Instance()->StopHandler();
     LobbyScreen& screen = Build("");
     Frames(1);
     EXPECT_FALSE(fades.IsClear());

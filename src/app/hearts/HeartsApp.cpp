@@ -161,7 +161,7 @@ int HeartsApp::RunHeadless() {
 int HeartsApp::RunWindowed() {
     platform::FramePacer pacer;
     while (Step(pacer.BeginFrame(platform::SdlClock::Now()))) {
-        pacer.EndFrame(!_drewLastFrame && platform::Tweens::PlayingCount() == 0);
+        pacer.EndFrame(_drewLastFrame, platform::Tweens::PlayingCount() > 0);
         const double wait = pacer.WaitSeconds(platform::SdlClock::Now());
         // A still table waits for the player, not for the next frame.
         if (pacer.idle())

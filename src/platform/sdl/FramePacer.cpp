@@ -16,8 +16,13 @@ float FramePacer::BeginFrame(double now) {
     return static_cast<float>(std::clamp(step, 0.0, static_cast<double>(kMaxStep)));
 }
 
-void FramePacer::EndFrame(bool still) {
-    _stillFrames = still ? std::min(_stillFrames + 1, kStillFramesBeforeIdle) : 0;
+void FramePacer::EndFrame(bool drew, bool animating) {
+    const bool loneChange = drew && !animating && idle() && !_drewLastFrame;
+    if (animating || (drew && !loneChange))
+        _stillFrames = 0;
+    else if (!drew)
+        _stillFrames = std::min(_stillFrames + 1, kStillFramesBeforeIdle);
+    _drewLastFrame = drew;
 }
 
 double FramePacer::WaitSeconds(double now) const {

@@ -6,7 +6,9 @@ namespace platform {
 // origin). Frame starts are due one period apart; a loop that falls more than a frame
 // behind starts a fresh schedule instead of rushing frames to catch up. After a run of
 // still frames (nothing drawn, nothing animating) the loop is idle: frames come one idle
-// period apart, and the caller waits for input in between.
+// period apart, and the caller waits for input in between. An idle loop stays idle
+// through a lone drawn frame (the clock's next second); a second one running, or an
+// animation, brings back the full rate.
 class FramePacer {
 public:
     // Longest frame step handed to the game, so a stall (a dragged window, a debugger)
@@ -24,8 +26,8 @@ public:
     // Marks the start of a frame; returns the game step: the time since the previous
     // start (one period for the first), capped at kMaxStep.
     float BeginFrame(double now);
-    // Marks the end of a frame and whether it was still.
-    void EndFrame(bool still);
+    // Marks the end of a frame: whether it drew, and whether anything is animating.
+    void EndFrame(bool drew, bool animating);
     bool idle() const { return _stillFrames >= kStillFramesBeforeIdle; }
     // Seconds to wait from now until the next frame is due (an idle period after the
     // last start when idle); 0 when it is already due.
@@ -36,6 +38,7 @@ private:
     double _previousStart = 0.0;
     double _nextDue = 0.0;
     int _stillFrames = 0;
+    bool _drewLastFrame = false;
     bool _started = false;
 };
 

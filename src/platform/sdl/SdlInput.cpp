@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <string_view>
 
 #include "platform/sdl/SdlWindow.h"
 #include "platform/ui/PointerInput.h"
@@ -23,9 +24,19 @@ WindowEvents SdlInput::Poll(PointerInput& input) {
 }
 
 bool SdlInput::WaitForEvent(double seconds) {
+    if (SDL_PollEvent(nullptr) != 0)
+        return true;
     const int milliseconds = static_cast<int>(std::lround(seconds * 1000.0));
     if (milliseconds <= 0)
+        return false;
+    // Drivers without a display have no input to wait for, and SDL would look for some
+    // every millisecond: a plain sleep is the same wait without the polling.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view name = driver != nullptr ? driver : "";
+    if (name == "dummy" || name == "offscreen") {
+        SDL_Delay(static_cast<Uint32>(milliseconds));
         return SDL_PollEvent(nullptr) != 0;
+    }
     return SDL_WaitEventTimeout(nullptr, milliseconds) != 0;
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <variant>
 #include <vector>
@@ -158,6 +161,55 @@ INSTANTIATE_TEST_SUITE_P(
                     TurnCase{"HalfTurnedSquashesAboutThePivot", 60.0f, 112.5f, 137.5f},
                     TurnCase{"TurnedOverIsMirrored", 180.0f, 150.0f, 100.0f}),
     [](const testing::TestParamInfo<TurnCase>& info) { return info.param.name; });
+
+// The builder reads each graphic's world placement once for its four corners: the
+// corners must still be, to the bit, where the transform itself puts them.
+TEST_F(DrawListTest, CornersAreExactlyWhereTheTransformPutsThemThroughNestedTurnsAndScales) {
+    platform::Screen::SetSize(720, 1600);
+    GameObject& table = Box(canvasObject, "table", {200.0f, 300.0f}, {600.0f, 900.0f});
+    RectTransform& tableArea = RectTransform::Of(table);
+    tableArea.SetLocalScale({1.5f, 0.75f, 1.0f});
+    tableArea.SetLocalEulerAngles({0.0f, 0.0f, 30.0f});
+    GameObject& seat = Box(table, "seat", {40.0f, 60.0f}, {0.0f, 0.0f});
+    RectTransform& seatArea = RectTransform::Of(seat);
+    seatArea.SetAnchorMin({0.1f, 0.2f});
+    seatArea.SetAnchorMax({0.6f, 0.5f});
+    seatArea.SetLocalScale({0.8f, 0.8f, 1.0f});
+    seatArea.SetLocalEulerAngles({0.0f, 0.0f, -12.5f});
+    Image& card = SpriteBox(seat, "card");
+    RectTransform& cardArea = card.rectTransform();
+    cardArea.SetPivot({0.2f, 0.7f});
+    cardArea.SetSizeDelta({75.0f, 105.0f});
+    cardArea.SetLocalEulerAngles({0.0f, 40.0f, 7.0f});
+    platform::Text& label = TextBox(seat, "label");
+    label.rectTransform().SetLocalEulerAngles({0.0f, 0.0f, 3.0f});
+
+    const DrawList list = platform::BuildDrawList();
+    const platform::CameraView view = canvas.view();
+    const auto window = [&view](platform::Vector3 world) {
+        const platform::Vector3 screen = view.WorldToScreenPoint(world);
+        return Vector2{screen.x, view.screenSize.y - screen.y};
+    };
+    const DrawSprite& sprite = std::get<DrawSprite>(list.items.at(0));
+    const float squash = std::cos(40.0f * std::numbers::pi_v<float> / 180.0f);
+    const std::array<platform::Vector3, 4> corners = cardArea.GetLocalCorners();
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Vector2 expected =
+            window(cardArea.TransformPoint({corners[i].x * squash, corners[i].y, corners[i].z}));
+        EXPECT_EQ(sprite.corners[i].x, expected.x);
+        EXPECT_EQ(sprite.corners[i].y, expected.y);
+    }
+    const DrawText& text = std::get<DrawText>(list.items.at(1));
+    float left = INFINITY;
+    float top = INFINITY;
+    for (const platform::Vector3& corner : label.rectTransform().GetWorldCorners()) {
+        left = std::min(left, window(corner).x);
+        top = std::min(top, window(corner).y);
+    }
+    EXPECT_EQ(text.rect.x, left);
+    EXPECT_EQ(text.rect.y, top);
+}
 
 TEST_F(DrawListTest, TextBoxAndFontSizeFollowScaleAndWindow) {
     platform::Screen::SetSize(540, 960);

@@ -32,10 +32,12 @@ float Now() {
     return platform::Time::realtimeSinceStartup();
 }
 
-// Loads a scene beside the open ones; await it to wait until it is in.
+// Loads a scene beside the open ones; await it to wait until it is in. The waits'
+// lambdas capture plain pointers: g++ 12 destroys a lambda capturing a shared pointer
+// twice inside co_await.
 platform::Sequence AddScene(std::string_view name) {
     const auto load = SceneManager::LoadSceneAsync(name, LoadSceneMode::Additive);
-    co_await platform::Until([load] { return load->isDone(); });
+    co_await platform::Until([op = load.get()] { return op->isDone(); });
 }
 
 }  // namespace
@@ -170,12 +172,12 @@ platform::Sequence LaunchFlowManager::LaunchIntoSequence(std::vector<std::string
     const float fadeStart = Now();
     const auto first = SceneManager::LoadSceneAsync(scenes.front(), LoadSceneMode::Single);
     first->SetAllowSceneActivation(false);
-    co_await platform::Until([first, fadeStart] {
-        return first->progress() >= kHeldLoadProgress && Now() - fadeStart >= kFadeSeconds;
+    co_await platform::Until([op = first.get(), fadeStart] {
+        return op->progress() >= kHeldLoadProgress && Now() - fadeStart >= kFadeSeconds;
     });
     co_await RemoveSplashIfPresent();
     first->SetAllowSceneActivation(true);
-    co_await platform::Until([first] { return first->isDone(); });
+    co_await platform::Until([op = first.get()] { return op->isDone(); });
     for (std::size_t i = 1; i < scenes.size(); ++i)
         co_await AddScene(scenes[i]);
     if (FullscreenFadeManager* fades = FullscreenFadeManager::Instance())

@@ -52,7 +52,9 @@ platform::Sequence PreSkillzTopLevelMenu::FirstEntryAudioLoad() {
     co_await platform::Seconds(kPlayButtonDelaySeconds);
     if (platform::GameObject* play = _playButton.Get())
         play->SetActive(true);
-    co_await platform::Until([load] { return load->isDone(); });
+    // A plain pointer: g++ 12 destroys a lambda capturing a shared pointer twice inside
+    // co_await.
+    co_await platform::Until([op = load.get()] { return op->isDone(); });
     _audioLoadRunning = false;
 }
 

@@ -22,7 +22,6 @@ using platform::Vector2;
 namespace {
 
 namespace IntroLayout {
-// The felt starts this far inside the canvas; the darker edge shows around it.
 constexpr Vector2 kHeartPosition{0.0f, 330.0f};
 constexpr Vector2 kHeartSize{400.0f, 300.0f};
 constexpr float kHeartFontSize = 260.0f;

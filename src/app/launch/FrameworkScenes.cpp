@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "analytics/AnalyticsManager.h"
 #include "analytics/TrackingVarManager.h"
 #include "app/launch/LaunchScenes.h"
 #include "app/launch/SplashManager.h"
@@ -94,6 +95,7 @@ UserDataManager& AddEarlyManagers(GameObject& parent) {
 
 void AddLateManagers(GameObject& parent) {
     AddManager<TrackingVarManager>(parent, "TrackingVarManager");
+    AddManager<AnalyticsManager>(parent, "AnalyticsManager");
 }
 
 void AddHudUtils(GameObject& parent) {

@@ -1,0 +1,30 @@
+#pragma once
+
+// Every event the game can report; the values are stored in the event definitions.
+enum class AnalyticEvnType {
+    EvnInstallDAU = 0,
+    EvnSkillzMatchStart = 1,
+    EvnHeartsGameStart = 2,
+    EvnHeartsGameEnd = 3,
+    EvnFirstMatchStart = 4,
+    EvnSecondMatchStart = 5,
+    EvnThirdMatchStart = 6,
+    EvnFirstRewardScreen = 7,
+    EvnSecondRewardScreen = 8,
+    EvnThirdRewardScreen = 9,
+    EvnFirstCashGameStart = 10,
+    EvnSecondCashGameStart = 11,
+    EvnFirstRoundEnd = 12,
+    EvnSecondRoundEnd = 13,
+    EvnThirdRoundEnd = 14,
+    EvnCardMove = 15,
+    EvnGameSkill = 16,
+    EvnHeartsGamePause = 17,
+    EvnxPromoShow = 18,
+    EvnxPromoTap = 19,
+    EvnTrickResult = 20,
+    EvnFirstHowTo = 21,
+    EvnSecondHowTo = 22,
+    EvnThirdHowTo = 23,
+    EvnFourthHowTo = 24,
+};

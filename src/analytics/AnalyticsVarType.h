@@ -1,0 +1,36 @@
+#pragma once
+
+// The variables an event can carry; the values are part of the event definitions.
+// There is no variable for 0.
+enum class AnalyticsVarType {
+    PlayerId = 1,
+    SessionId = 2,
+    DeviceId = 3,
+    SourceId = 4,
+    Timestamp = 5,
+    Country = 6,
+    Language = 7,
+    ClientVersion = 8,
+    DeviceType = 9,
+    FirstPlay = 10,
+    DeviceOs = 11,
+    MatchId = 12,
+    MatchType = 13,
+    ScoreBalance = 14,
+    DynamicDiff = 15,
+    GameResult = 16,
+    RemainingTime = 17,
+    GameComplete = 18,
+    PauseCount = 19,
+    xPromoCampaignId = 20,
+    xPromoGameId = 21,
+    xPromoPlacement = 22,
+    HeartReceiveCount = 23,
+    HeartGiveCount = 24,
+    QueenSpadesReceiveCount = 25,
+    QueenSpadesGiveCount = 26,
+    HeartGiveToGoldenOpponentCount = 27,
+    QueenSpadesGiveToGoldenOpponentCount = 28,
+    ShootTheMoonCount = 29,
+    IsTestUser = 30,
+};

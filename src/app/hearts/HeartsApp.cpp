@@ -9,11 +9,14 @@
 #include "app/hearts/SeatArt.h"
 #include "app/scenes/MedalSprites.h"
 #include "app/scenes/TableLayout.h"
+#include "debug/DebugMenuTop.h"
+#include "debug/DebugMenuView.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/PlayerPrefs.h"
 #include "platform/sdl/DrawListRenderer.h"
 #include "platform/sdl/FramePacer.h"
+#include "platform/sdl/ImGuiOverlay.h"
 #include "platform/sdl/InstallSdlAudioAndHaptics.h"
 #include "platform/sdl/Painter.h"
 #include "platform/sdl/SdlAppHost.h"
@@ -26,6 +29,7 @@
 #include "platform/ui/CameraView.h"
 #include "platform/ui/DrawListBuilder.h"
 #include "platform/ui/EventSystem.h"
+#include "services/GlobalSettings.h"
 #include "services/SoundLibrary.h"
 #include "services/SoundNames.h"
 #include "services/settings/CardFaceSettings.h"
@@ -61,11 +65,16 @@ bool HeartsApp::Start() {
     _input = std::make_unique<platform::SdlInput>(*_window);
     if (!PaintArtForScreen())
         return false;
+    if (GlobalSettings::ALLOW_DEBUG_OPTIONS)
+        OpenDebugOverlay();
 
     _application = std::make_unique<platform::Application>();
     // Sound is a bonus: without a device the game runs silent.
     SoundNames::RegisterWithAudioPackage();
     platform::InstallSdlAudioAndHaptics(*_application, SoundLibrary::Clips());
+    // The menu's frame runs headless too: its changes are the run's, drawn or not.
+    if (_overlay != nullptr)
+        _application->AddFrameHook(platform::FramePhase::Render, [this] { _overlay->BuildFrame(); });
     // Headless runs draw only the screenshot: the frames in between show nobody anything.
     if (!_arguments.headless || _drawHeadlessFrames) {
         _application->AddFrameHook(platform::FramePhase::Render, [this] {
@@ -79,6 +88,20 @@ bool HeartsApp::Start() {
     platform::VideoScreen::Install(_videoScreen.get());
     _match = std::make_unique<AppMatchRun>(_arguments);
     return _match->Begin();
+}
+
+void HeartsApp::OpenDebugOverlay() {
+    _overlay = std::make_unique<platform::ImGuiOverlay>(
+        *_window, platform::ImGuiOverlay::Content{
+                      DebugMenuTop::IsMenuShown,
+                      [] {
+                          if (DebugMenuTop* menu = DebugMenuTop::instance)
+                              DebugMenuView::Draw(*menu);
+                      },
+                      DebugMenuTop::ToggleMenu});
+    _renderer->SetOverlay(_overlay.get());
+    _input->SetEventFilter(
+        [overlay = _overlay.get()](const SDL_Event& event) { return overlay->TakeEvent(event); });
 }
 
 bool HeartsApp::PaintArtForScreen() {

@@ -11,6 +11,7 @@
 namespace platform {
 class Application;
 class DrawListRenderer;
+class ImGuiOverlay;
 class Painter;
 class SdlInput;
 class SdlVideoScreen;
@@ -20,7 +21,8 @@ class TextCache;
 
 // The hearts program: the window (hidden when headless), the card and medal art, drawing
 // the interface and feeding it the pointer, the splash clip's pictures, and the frame loop
-// around the launch or the match at the table (AppMatchRun).
+// around the launch or the match at the table (AppMatchRun). In builds with debug options
+// the debug menu is drawn over it all (F1 shows and leaves it).
 class HeartsApp {
 public:
     explicit HeartsApp(HeartsArguments arguments);
@@ -51,6 +53,8 @@ private:
     // Paints the card and medal art at the size they are shown at, when that or the card
     // face options changed (or the art was lost).
     bool PaintArtForScreen();
+    // The debug menu's layer over the game, and its first go at every event.
+    void OpenDebugOverlay();
     int RunWindowed();
     int RunHeadless();
 
@@ -61,6 +65,8 @@ private:
     std::unique_ptr<platform::Painter> _painter;
     std::unique_ptr<platform::DrawListRenderer> _renderer;
     std::unique_ptr<platform::SdlInput> _input;
+    // The debug menu's layer, in builds with debug options.
+    std::unique_ptr<platform::ImGuiOverlay> _overlay;
     std::unique_ptr<platform::SdlVideoScreen> _videoScreen;
     // Its tournament service outlives the scenes that ask it for the match's rules.
     std::unique_ptr<AppMatchRun> _match;

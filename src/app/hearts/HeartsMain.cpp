@@ -4,10 +4,12 @@
 #include <string_view>
 #include <vector>
 
+#include "app/hearts/BuildSwitches.h"
 #include "app/hearts/HeartsApp.h"
 #include "app/hearts/HeartsArguments.h"
 
 int main(int argc, char** argv) {
+    BuildSwitches::Apply();
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     std::string error;
     const auto arguments = HeartsArguments::Parse(args, error);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/launch/DebugMenuScene.h"
 #include "app/launch/FrameworkScenes.h"
 #include "app/launch/LaunchFlowManager.h"
 #include "app/launch/MenuScenes.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiObject.h"
+#include "services/GlobalSettings.h"
 #include "services/ManagerRootObject.h"
 #include "services/ServiceOverlays.h"
 
@@ -27,6 +29,9 @@ namespace LaunchScenes {
 void Register() {
     FrameworkScenes::Register();
     MenuScenes::Register();
+    // A shipping build has no way into the debug menu: it has no such scene.
+    if (GlobalSettings::ALLOW_DEBUG_OPTIONS)
+        DebugMenuScene::Register();
 }
 
 LaunchFlowManager& Open() {

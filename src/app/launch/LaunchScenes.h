@@ -20,7 +20,8 @@ inline constexpr std::string_view kSkillzDelegateScene = "Framework - SkillZ Del
 inline constexpr std::string_view kDebugMenuScene = "Menu - Debug Menu Top Level";
 inline constexpr std::string_view kTemporaryAudioScene = "Game - Temporary Audio";
 
-// Registers the framework scenes and the menus.
+// Registers the framework scenes and the menus (the debug menu only in builds with
+// debug options).
 void Register();
 // Creates the application's first scene; its manager begins the launch in the next frame.
 LaunchFlowManager& Open();

@@ -3,7 +3,7 @@
 #include "app/launch/LaunchFlowManager.h"
 #include "app/launch/LaunchScenes.h"
 #include "app/launch/PreSkillzTopLevelMenu.h"
-#include "platform/core/Log.h"
+#include "debug/DebugMenuTop.h"
 #include "platform/core/SceneManager.h"
 #include "services/SoundManager.h"
 #include "services/SoundNames.h"
@@ -30,9 +30,5 @@ void PlaceholderTopLevelMenu::SelectStartSkillz() {
 }
 
 void PlaceholderTopLevelMenu::SelectDebugMenu() {
-    if (!SceneManager::IsRegistered(LaunchScenes::kDebugMenuScene)) {
-        platform::Log::Warning("This build has no debug menu");
-        return;
-    }
-    SceneManager::LoadSceneAsync(LaunchScenes::kDebugMenuScene, platform::LoadSceneMode::Additive);
+    DebugMenuTop::RequestMenu();
 }

@@ -10,7 +10,7 @@ public:
     void SelectStartBingo();
     // Goes to the pre-lobby menu, which then needs no audio load of its own.
     void SelectStartSkillz();
-    // Adds the debug menu's scene, when the build has one.
+    // Shows the debug menu (the launch added it in builds with debug options).
     void SelectDebugMenu();
 
 private:

@@ -9,6 +9,7 @@
 #include "ai/HeartsAIBrain.h"
 #include "ai/HeartsAIBrainFactory.h"
 #include "app/headless/HeadlessTable.h"
+#include "app/scenes/GameHistoryPanel.h"
 #include "app/scenes/IntroScreen.h"
 #include "app/scenes/OutroScreen.h"
 #include "app/scenes/StatusBar.h"
@@ -95,6 +96,7 @@ void BuildPresentation(platform::Scene& scene, BaseMatchScene::Parts& parts) {
     parts.intro->SetPanels(BuildIntroScreen(canvas, *table.background, tweens));
     BuildStatusBar(canvas, parts);
     parts.outro->SetEndGamePanel(&BuildOutroScreen(canvas));
+    GameHistoryPanel::AddDebugPanels(scene);
 }
 
 }  // namespace

@@ -66,11 +66,14 @@ void DrawListRenderer::SetBackground(Color color) {
 }
 
 bool DrawListRenderer::Render(DrawList list) {
-    if (!_tracker.Update(std::move(list)))
+    // The overlay's pixels are no item's: while it shows, and once it has gone, only a
+    // whole frame draws (or clears) them.
+    const bool whole = _overlayDrawn || (_overlay != nullptr && _overlay->IsShown());
+    if (!_tracker.Update(std::move(list)) && !whole)
         return false;
     const DrawList& current = _tracker.current();
     std::vector<Extent> extents = _drawsChanges ? ExtentsOf(current) : std::vector<Extent>{};
-    if (!DrawChanges(current, extents))
+    if (whole || !DrawChanges(current, extents))
         Draw(current);
     _extents = std::move(extents);
     _window->Present();
@@ -86,6 +89,9 @@ void DrawListRenderer::Draw(const DrawList& list) {
     _painter.Clear(_background);
     for (const DrawItem& item : list.items)
         Paint(item);
+    _overlayDrawn = _overlay != nullptr && _overlay->IsShown();
+    if (_overlayDrawn)
+        _overlay->Draw();
     _lastDrawnArea = static_cast<long long>(_window->pixelWidth()) * _window->pixelHeight();
     EndFrame();
 }

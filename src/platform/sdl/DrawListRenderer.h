@@ -8,6 +8,7 @@
 #include "platform/core/Color.h"
 #include "platform/sdl/DamageRegion.h"
 #include "platform/sdl/Painter.h"
+#include "platform/sdl/RenderOverlay.h"
 #include "platform/sdl/TurnedTextureCache.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/DrawListTracker.h"
@@ -38,6 +39,9 @@ public:
 
     // The colour of the letterbox bars and of whatever no graphic covers.
     void SetBackground(Color color);
+    // Drawn over every frame while it shows (null: none). While it shows, and in the
+    // frame after, frames are drawn whole and every Render presents.
+    void SetOverlay(RenderOverlay* overlay) { _overlay = overlay; }
     // Draws and presents `list` when it changed (or after Invalidate); returns whether it did.
     bool Render(DrawList list);
     // The next Render draws whatever it is given, whole: the window lost its picture or
@@ -79,6 +83,9 @@ private:
     std::set<std::string, std::less<>> _missingSprites;
     bool _drawsChanges = false;
     long long _lastDrawnArea = 0;
+    RenderOverlay* _overlay = nullptr;
+    // The overlay is on the picture last drawn.
+    bool _overlayDrawn = false;
 };
 
 }  // namespace platform

@@ -18,8 +18,10 @@ SdlInput::SdlInput(SdlWindow& window) : _window(&window) {
 WindowEvents SdlInput::Poll(PointerInput& input) {
     WindowEvents events;
     SDL_Event event;
-    while (SDL_PollEvent(&event) != 0)
-        Handle(event, input, events);
+    while (SDL_PollEvent(&event) != 0) {
+        if (!_filter || !_filter(event))
+            Handle(event, input, events);
+    }
     return events;
 }
 

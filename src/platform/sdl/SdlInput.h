@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <utility>
 
 #include "platform/core/Vector2.h"
 
@@ -35,6 +37,10 @@ class SdlInput {
 public:
     explicit SdlInput(SdlWindow& window);
 
+    // Offered each polled event first; an event it returns true for goes no further (an
+    // overlay's own input).
+    void SetEventFilter(std::function<bool(const SDL_Event&)> filter) { _filter = std::move(filter); }
+
     // Reads every pending event.
     WindowEvents Poll(PointerInput& input);
     // Gives the processor back until an event is pending (left for the next Poll) or
@@ -51,6 +57,7 @@ private:
     void Press(PointerInput& input, Vector2 position);
 
     SdlWindow* _window;
+    std::function<bool(const SDL_Event&)> _filter;
     // The finger that drives the pointer, or -1.
     long long _finger = -1;
 };

@@ -7,6 +7,7 @@
 
 class AnalyticsBackendFactory {
 public:
-    // Nothing for a type without a backend, and for the collector when no address is set.
+    // Nothing for a type without a backend, and for the collector when no address is set
+    // (AnalyticsHttpCollector::kUrlSetting).
     static std::unique_ptr<AnalyticsBackend> GetAnalytics(AnalyticsBackendType type);
 };

@@ -19,6 +19,9 @@ public:
                                 std::string scheme = "http")
         : _server(std::move(server)), _scheme(std::move(scheme)) {
         _server->set_tcp_nodelay(true);
+        // One request per connection: a client that keeps its connection open would
+        // otherwise hold the server's shutdown for the keep-alive time-out.
+        _server->set_keep_alive_max_count(1);
         _port = _server->bind_to_any_port("127.0.0.1");
     }
     ~LoopbackHttpServer() {

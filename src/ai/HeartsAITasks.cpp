@@ -27,9 +27,11 @@
 #include "ai/conditions/ICanShootToTheMoon.h"
 #include "ai/conditions/IHaveACardOfSuitAndRankRange.h"
 #include "ai/conditions/IHaveCard.h"
+#include "ai/conditions/IHaveTheHighestCardLeftOfSuit.h"
 #include "ai/conditions/INeedMoreCardsToPass.h"
 #include "ai/conditions/IReceivedCard.h"
 #include "ai/conditions/OpponentHasPlayedInTheTrick.h"
+#include "ai/conditions/OpponentHasShownVoidInSuit.h"
 #include "ai/conditions/OpponentIsGoingToWinTrick.h"
 #include "ai/conditions/OpponentIsHuman.h"
 #include "ai/conditions/PlayerHasAllTheHeartsSoFar.h"
@@ -80,9 +82,11 @@ void RegisterHeartsAITasks(platform::bt::TaskRegistry& registry) {
     Register<ICanShootToTheMoon>(registry);
     Register<IHaveACardOfSuitAndRankRange>(registry);
     Register<IHaveCard>(registry);
+    Register<IHaveTheHighestCardLeftOfSuit>(registry);
     Register<INeedMoreCardsToPass>(registry);
     Register<IReceivedCard>(registry);
     Register<OpponentHasPlayedInTheTrick>(registry);
+    Register<OpponentHasShownVoidInSuit>(registry);
     Register<OpponentIsGoingToWinTrick>(registry);
     Register<OpponentIsHuman>(registry);
     Register<PlayerHasAllTheHeartsSoFar>(registry);

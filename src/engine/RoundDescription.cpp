@@ -18,6 +18,8 @@ RoundDescription::RoundDescription(std::vector<BasePlayer*>& players, int roundI
 void RoundDescription::AddPlayedCard(const Card* card, const BasePlayer* player) {
     if (CardsPlayedInTrick.Empty())
         CurrentSuit = card->suit;
+    else if (card->suit != *CurrentSuit && !HasShownVoidIn(player, *CurrentSuit))
+        _shownVoids.emplace_back(player, *CurrentSuit);
     CardsPlayedInTrick.Set(player, card);
     CurrentTrickInfo.AddPlayedCard(player, card);
 }
@@ -26,6 +28,11 @@ void RoundDescription::ClearCardsPlayed() {
     CurrentSuit.reset();
     CardsPlayedInTrick.Clear();
     CurrentTrickInfo.Clear();
+}
+
+bool RoundDescription::HasShownVoidIn(const BasePlayer* player, Suit suit) const {
+    return std::find(_shownVoids.begin(), _shownVoids.end(), std::pair(player, suit)) !=
+           _shownVoids.end();
 }
 
 bool RoundDescription::IsQueenOfSpadesInADiscardPile() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "cards/Rank.h"
@@ -32,6 +33,9 @@ public:
     // Empties the trick: no cards, no led suit, a fresh trick record.
     void ClearCardsPlayed();
     bool IsQueenOfSpadesInADiscardPile() const;
+    // Whether `player` has failed to follow `suit` in this hand, which the whole table
+    // has seen: it holds no card of that suit any more.
+    bool HasShownVoidIn(const BasePlayer* player, Suit suit) const;
 
     // Absent before the first card of a trick.
     std::optional<Suit> CurrentSuit;
@@ -50,4 +54,6 @@ public:
 
 private:
     std::vector<BasePlayer*>* _players;
+    // Every suit a player has failed to follow this hand.
+    std::vector<std::pair<const BasePlayer*, Suit>> _shownVoids;
 };

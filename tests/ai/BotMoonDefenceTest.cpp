@@ -29,6 +29,8 @@ struct DefenceCase {
     const char* expected;
     int leader = kShooter;
     bool heartsBroken = false;
+    // An earlier trick of the hand, from seat 0 on: who failed to follow it.
+    const char* earlierTrick = "";
 };
 
 // The bot of seat 0 with the authored tree and strategy.
@@ -54,6 +56,10 @@ protected:
     std::string Answer(const DefenceCase& row) {
         for (std::size_t seat = 0; seat < row.taken.size(); ++seat)
             seats[seat]->ReceiveCardsForDiscardPile(Cards(store, row.taken[seat]));
+        const CardList earlier = Cards(store, row.earlierTrick);
+        for (std::size_t i = 0; i < earlier.size(); ++i)
+            round->AddPlayedCard(earlier[i], order[i]);
+        round->ClearCardsPlayed();
         const CardList trick = Cards(store, row.trick);
         for (std::size_t i = 0; i < trick.size(); ++i)
             round->AddPlayedCard(trick[i], order[(row.leader + i) % order.size()]);
@@ -118,12 +124,41 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     OnTricksTheShooterIsNotWinning, BotMoonDefence,
     testing::Values(
-        DefenceCase{"LeadsItsHighestHeartFromFourPoints",
-                    {"", "", "2H 3H 4H 5H", ""},
+        DefenceCase{"LeadsTheHighestHeartLeft",
+                    {"", "", kTenHeartsAndTheQueen, ""},
                     "",
-                    "3C 9D 4H KH",
+                    "3C 9D QH AH",
+                    "AH",
+                    0},
+        DefenceCase{"LeadsTheKingOnceTheAceIsTaken",
+                    {"", "", "2H 3H 4H 5H AH", ""},
+                    "",
+                    "3C 9D 6H KH",
                     "KH",
                     0},
+        // A lower heart would only feed the shooter: the lead is kept away from them.
+        DefenceCase{"WithoutTheHighestHeartLeadsItsHighestClubFromFourPoints",
+                    {"", "", "2H 3H 4H 5H", ""},
+                    "",
+                    "3C JC 9D 4H KH",
+                    "JC",
+                    0},
+        DefenceCase{"LeadsLowInASuitTheShooterHasRunOutOf",
+                    {"", "", "2H 3H 4H 5H", ""},
+                    "",
+                    "3C JC 8D QD 4H KH",
+                    "8D",
+                    0,
+                    true,
+                    "2D 5D 9C 7D"},
+        DefenceCase{"ASuitOnlyAnotherPlayerHasRunOutOfChangesNothing",
+                    {"", "", "2H 3H 4H 5H", ""},
+                    "",
+                    "3C JC 8D QD 4H KH",
+                    "JC",
+                    0,
+                    true,
+                    "2D 5D 7D 9C"},
         DefenceCase{
             "LeadsLowBelowFourPoints", {"", "", "2H 3H 4H", ""}, "", "3C 9D 4H KH", "3C", 0},
         DefenceCase{"LeadsLowWithoutAHeart", {"", "", "2H 3H 4H 5H", ""}, "", "3C 9D QS", "3C", 0},

@@ -100,4 +100,21 @@ TEST_F(RoundDescriptionTest, FindsTheQueenOfSpadesInAnyDiscardPileUntilThePileIs
     EXPECT_FALSE(round->IsQueenOfSpadesInADiscardPile());
 }
 
+TEST_F(RoundDescriptionTest, RemembersWhoFailedToFollowForTheRestOfTheHand) {
+    // Seat 1 follows; seat 2 throws a heart on the spade, seat 3 a club.
+    const CardList first = Cards(store, "7S 9S AH 3C");
+    for (int seat = 0; seat < 4; ++seat)
+        round->AddPlayedCard(first[static_cast<std::size_t>(seat)], &Seat(seat));
+    round->ClearCardsPlayed();
+    // The leader of a trick never fails to follow it, whatever it leads.
+    round->AddPlayedCard(Cards(store, "5D")[0], &Seat(2));
+
+    EXPECT_FALSE(round->HasShownVoidIn(&Seat(0), Suit::Spades));
+    EXPECT_FALSE(round->HasShownVoidIn(&Seat(1), Suit::Spades));
+    EXPECT_TRUE(round->HasShownVoidIn(&Seat(2), Suit::Spades));
+    EXPECT_TRUE(round->HasShownVoidIn(&Seat(3), Suit::Spades));
+    EXPECT_FALSE(round->HasShownVoidIn(&Seat(2), Suit::Hearts));
+    EXPECT_FALSE(round->HasShownVoidIn(&Seat(2), Suit::Diamonds));
+}
+
 }  // namespace

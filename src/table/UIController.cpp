@@ -26,6 +26,7 @@
 #include "table/cards/UICard.h"
 #include "table/deal/CardsToDealUI.h"
 #include "table/drag/UICardDropArea.h"
+#include "table/effects/ShootingToTheMoonPanel.h"
 #include "table/panels/CardPassUI.h"
 #include "table/panels/TrickUI.h"
 #include "table/seats/UIHumanPlayer.h"
@@ -49,6 +50,8 @@ void UIController::SetParts(const Parts& parts) {
     _humanPlayer = parts.humanPlayer;
     _botPlayers = parts.botPlayers;
     _roundSummaryPanel = parts.roundSummaryPanel;
+    _shootingToTheMoonPanel = parts.shootingToTheMoonPanel;
+    _heartBrokenPanel = parts.heartBrokenPanel;
     cardsToDealUI = parts.cardsToDealUI;
     _rules = parts.rules;
 }
@@ -62,6 +65,9 @@ void UIController::Destroy() {
     if (&IPlayerSeatViews::Current() == this)
         IPlayerSeatViews::SetCurrent(nullptr);
     Subscribe(false);
+    if (_summaryHeld && _shootingToTheMoonPanel)
+        _shootingToTheMoonPanel->OnPanelHidden.Unsubscribe(
+            MulticastCallback<>::Callback::Bind<&UIController::OpenHeldRoundSummary>(this));
 }
 
 void UIController::Subscribe(bool subscribe) {
@@ -84,6 +90,9 @@ void UIController::Subscribe(bool subscribe) {
              EventCallback::Bind<&UIController::OnTrickTurnEnd>(this)},
             {EventsIDs::ON_ROUND_RESULTS,
              EventCallback::Bind<&UIController::OnHandCompleted>(this)},
+            {EventsIDs::ON_SHOOTING_TO_THE_MOON,
+             EventCallback::Bind<&UIController::OnShootingToTheMoon>(this)},
+            {EventsIDs::ON_HEART_BROKEN, EventCallback::Bind<&UIController::OnHeartBroken>(this)},
             {EventsIDs::ON_PUT_CARDS_IN_DISCARD_PILE,
              EventCallback::Bind<&UIController::PutCardsInDiscardPile>(this)},
             {EventsIDs::ON_HIGHLIGHT_TRICK_WINNER_CARD,
@@ -259,10 +268,38 @@ void UIController::PutCardsInDiscardPile(const void*, const IEventInfo* info) {
 }
 
 void UIController::OnHandCompleted(const void*, const IEventInfo* info) {
-    // The moon's panel comes with the table's event animations; until then the summary
-    // opens at once.
-    if (const auto* results = dynamic_cast<const GameEventInfo*>(info))
+    const auto* results = dynamic_cast<const GameEventInfo*>(info);
+    if (results == nullptr)
+        return;
+    // The summary must not open over the moon's panel.
+    ShootingToTheMoonPanel* moon = _shootingToTheMoonPanel.Get();
+    if (moon == nullptr || !moon->gameObject().activeInHierarchy()) {
         OpenRoundSummary(results->Players);
+        return;
+    }
+    _heldSummaryPlayers = results->Players;
+    if (!_summaryHeld)
+        moon->OnPanelHidden.Subscribe(
+            MulticastCallback<>::Callback::Bind<&UIController::OpenHeldRoundSummary>(this));
+    _summaryHeld = true;
+}
+
+void UIController::OpenHeldRoundSummary() {
+    if (_shootingToTheMoonPanel)
+        _shootingToTheMoonPanel->OnPanelHidden.Unsubscribe(
+            MulticastCallback<>::Callback::Bind<&UIController::OpenHeldRoundSummary>(this));
+    _summaryHeld = false;
+    OpenRoundSummary(_heldSummaryPlayers);
+}
+
+void UIController::OnShootingToTheMoon(const void*, const IEventInfo*) {
+    if (_shootingToTheMoonPanel)
+        _shootingToTheMoonPanel->gameObject().SetActive(true);
+}
+
+void UIController::OnHeartBroken(const void*, const IEventInfo*) {
+    if (platform::GameObject* panel = _heartBrokenPanel.Get())
+        panel->SetActive(true);
 }
 
 void UIController::OpenRoundSummary(const std::vector<const BasePlayer*>& players) {

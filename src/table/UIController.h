@@ -17,18 +17,21 @@ struct GameEventInfo;
 class IEventInfo;
 class RoundSummaryPanel;
 class RulesController;
+class ShootingToTheMoonPanel;
 class TrickUI;
 class UICardDropArea;
 class UIHumanPlayer;
 class UIPlayer;
 
 namespace platform {
+class GameObject;
 class Transform;
-}
+}  // namespace platform
 
 // Turns the engine's events into what the table shows: binds each player to a seat,
 // starts every deal, opens and closes the human's passing and playing panels, flies the
-// played cards, collects each trick into its winner's pile and opens the round summary.
+// played cards, collects each trick into its winner's pile, raises the broken-hearts and
+// moon panels and opens the round summary (after the moon's panel has gone).
 // It decides nothing; the engine waits for the reports its animations send back. Its
 // object is the table's animation layer: cards in flight are drawn above everything.
 // It also stands for the seats where the score trackers ask for them.
@@ -42,6 +45,8 @@ public:
         // In seat order after the human: left, top, right.
         std::vector<UIPlayer*> botPlayers;
         RoundSummaryPanel* roundSummaryPanel = nullptr;
+        ShootingToTheMoonPanel* shootingToTheMoonPanel = nullptr;
+        platform::GameObject* heartBrokenPanel = nullptr;
         CardsToDealUI* cardsToDealUI = nullptr;
         RulesController* rules = nullptr;
     };
@@ -81,6 +86,8 @@ private:
     UIPlayer* FindUIPlayer(const BasePlayer& player) const;
     void AnimateDeal(const GameEventInfo* info);
     void OpenRoundSummary(const std::vector<const BasePlayer*>& players);
+    // The summary held back while the moon's panel shows; runs once, when it hides.
+    void OpenHeldRoundSummary();
 
     void OnGameStart(const void* sender, const IEventInfo* info);
     void OnNewRoundStart(const void* sender, const IEventInfo* info);
@@ -91,6 +98,8 @@ private:
     void OnTrickCardPlayed(const void* sender, const IEventInfo* info);
     void OnTrickTurnEnd(const void* sender, const IEventInfo* info);
     void OnHandCompleted(const void* sender, const IEventInfo* info);
+    void OnShootingToTheMoon(const void* sender, const IEventInfo* info);
+    void OnHeartBroken(const void* sender, const IEventInfo* info);
     void PutCardsInDiscardPile(const void* sender, const IEventInfo* info);
     void HighlightTrickWinnerCard(const void* sender, const IEventInfo* info);
 
@@ -99,6 +108,11 @@ private:
     platform::ObjectRef<UIHumanPlayer> _humanPlayer;
     std::vector<UIPlayer*> _botPlayers;
     platform::ObjectRef<RoundSummaryPanel> _roundSummaryPanel;
+    platform::ObjectRef<ShootingToTheMoonPanel> _shootingToTheMoonPanel;
+    platform::ObjectRef<platform::GameObject> _heartBrokenPanel;
+    // The hand's results, in the engine's order, while the summary waits for the moon.
+    std::vector<const BasePlayer*> _heldSummaryPlayers;
+    bool _summaryHeld = false;
     platform::ObjectRef<CardsToDealUI> cardsToDealUI;
     platform::ObjectRef<RulesController> _rules;
     std::map<const BasePlayer*, UIPlayer*> UIPlayerFromBasePlayer;

@@ -7,12 +7,16 @@
 #include <vector>
 
 #include "engine/events/CardTrickResult.h"
+#include "engine/events/ScoreTracking.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiObject.h"
 #include "support/NamedCase.h"
 #include "table/TableTimings.h"
+#include "table/effects/ShootingToTheMoonPanel.h"
 #include "table/seats/SeatsTable.h"
+#include "table/summary/RoundSummaryPanel.h"
+#include "table/summary/RoundSummaryPanelBuilder.h"
 
 namespace seats {
 namespace {
@@ -91,6 +95,103 @@ TEST_F(UIControllerTest, ACollectedTrickCallsTheEngineBackOnceWhenItsLastCardLan
     EXPECT_EQ(callbacks, std::vector<int>{2});
     const UIPlayer& winner = controller->GetUIPlayer(*start.Players[2]);
     EXPECT_EQ(winner.DiscardPile().transform().childCount(), 4);
+}
+
+// The table with its event panels (stand-ins that stay up until a test hides them, as
+// the real ones do until their animation ends) and its round summary.
+class UIControllerEffectsTest : public UIControllerTest {
+protected:
+    void BuildTableWithEffects() {
+        BuildTable(4);
+        platform::GameObject& moonObject = platform::CreateUiObject(canvasObject, "Moon");
+        moonObject.SetActive(false);
+        moon = &moonObject.AddComponent<ShootingToTheMoonPanel>();
+        heartsPanel = &platform::CreateUiObject(canvasObject, "Broken Hearts");
+        heartsPanel->SetActive(false);
+        static constexpr platform::Vector2 kPlaces[] = {
+            {0.0f, -600.0f}, {-400.0f, 0.0f}, {0.0f, 600.0f}, {400.0f, 0.0f}};
+        static constexpr std::string_view kMedals[] = {"gold", "silver", "bronze", "wood"};
+        const RoundSummaryPanelObjects built =
+            BuildRoundSummaryPanel(canvasObject, kPlaces, kMedals);
+        std::vector<UIPlayer*> seats{human};
+        seats.insert(seats.end(), bots.begin(), bots.end());
+        for (std::size_t seat = 0; seat < seats.size(); ++seat)
+            seats[seat]->SetSummaryElement(*built.elements[seat]);
+        built.panel.SetRulesController(Rules());
+        summary = &built.panel;
+        tableParts.shootingToTheMoonPanel = moon;
+        tableParts.heartBrokenPanel = heartsPanel;
+        tableParts.roundSummaryPanel = summary;
+        controller->SetParts(tableParts);
+        start = StartGame({"Human Player", "P1", "P2", "P3"});
+    }
+
+    void ShootTheMoon(const BasePlayer& shooter) {
+        ScoreTracking record;
+        record.Player = &shooter;
+        record.Amount = 26;
+        EventSystemHandler::Instance().DispatchEvent(EventsIDs::ON_SHOOTING_TO_THE_MOON, this,
+                                                     &record);
+    }
+
+    void EndHand() {
+        EventSystemHandler::Instance().DispatchEvent(EventsIDs::ON_ROUND_RESULTS, this, &start);
+    }
+
+    bool SummaryShows() const { return summary->gameObject().activeSelf(); }
+    bool MoonShows() const { return moon->gameObject().activeSelf(); }
+
+    ShootingToTheMoonPanel* moon = nullptr;
+    platform::GameObject* heartsPanel = nullptr;
+    RoundSummaryPanel* summary = nullptr;
+    GameEventInfo start;
+};
+
+struct MoonCase {
+    const char* name;
+    // The shooter's place in the game's players: 0 is the human.
+    std::size_t shooter;
+};
+
+class UIControllerMoonTest : public UIControllerEffectsTest,
+                             public testing::WithParamInterface<MoonCase> {};
+
+// Whoever shoots the moon, the panel shows, and the hand's summary opens only once the
+// panel has gone, and only once.
+TEST_P(UIControllerMoonTest, TheSummaryWaitsForTheMoonPanelWhoeverShot) {
+    BuildTableWithEffects();
+    ShootTheMoon(*start.Players[GetParam().shooter]);
+    EXPECT_TRUE(MoonShows());
+    EndHand();
+    Wait(0.5f);
+    EXPECT_FALSE(SummaryShows());
+    moon->gameObject().SetActive(false);
+    EXPECT_TRUE(SummaryShows());
+    // A later run of the panel is not a second opening.
+    summary->gameObject().SetActive(false);
+    moon->gameObject().SetActive(true);
+    moon->gameObject().SetActive(false);
+    EXPECT_FALSE(SummaryShows());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shooters, UIControllerMoonTest,
+                         testing::Values(MoonCase{"Human", 0}, MoonCase{"Bot", 2}),
+                         [](const testing::TestParamInfo<MoonCase>& info) {
+                             return info.param.name;
+                         });
+
+TEST_F(UIControllerEffectsTest, WithoutTheMoonTheSummaryOpensAtOnce) {
+    BuildTableWithEffects();
+    EndHand();
+    EXPECT_TRUE(SummaryShows());
+    EXPECT_FALSE(MoonShows());
+}
+
+TEST_F(UIControllerEffectsTest, BrokenHeartsRaiseTheirPanel) {
+    BuildTableWithEffects();
+    EventSystemHandler::Instance().DispatchEvent(EventsIDs::ON_HEART_BROKEN, this);
+    EXPECT_TRUE(heartsPanel->activeSelf());
+    EXPECT_FALSE(MoonShows());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/hearts/CardArt.h"
+#include "app/hearts/EffectArt.h"
 #include "app/hearts/MedalArt.h"
 #include "app/hearts/SeatArt.h"
 #include "app/scenes/MedalSprites.h"
@@ -116,7 +117,9 @@ bool HeartsApp::PaintArtForScreen() {
         MedalArt::PaintAll(*_painter, _sprites, PixelsFor(MedalSprites::kShownSize, scale)) !=
             medals ||
         SeatArt::PaintAll(*_painter, _sprites, PixelsFor(TableLayout::kSeatArtSize, scale)) !=
-            SeatArt::kSpriteCount) {
+            SeatArt::kSpriteCount ||
+        EffectArt::PaintAll(*_painter, _sprites, PixelsFor(EffectArt::kShownSize, scale)) !=
+            EffectArt::kSpriteCount) {
         platform::Log::Error("The card art could not be drawn");
         return false;
     }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/EventPanels.h"
 #include "app/scenes/MedalSprites.h"
 #include "app/scenes/SceneUi.h"
 #include "app/scenes/TableLayout.h"
@@ -306,6 +307,10 @@ TableScene::Parts TableScene::Build(GameObject& canvas, RulesController& rules) 
     generator.SetCardSize(kCardSize);
     generator.SetCardBack(kDeckBack);
     layer.AddComponent<UIDragController>();
+    // Over the cards in flight too.
+    const EventPanels effects = EventPanels::Build(table, table);
+    parts.heartBrokenPanel = effects.heartBrokenPanel;
+    parts.shootingToTheMoonPanel = effects.shootingToTheMoonPanel;
     UIController& controller = layer.AddComponent<UIController>();
     controller.SetParts(parts);
     return {&controller, &felt};

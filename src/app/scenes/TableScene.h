@@ -10,7 +10,8 @@ class UIController;
 // The table of the match scene, drawn on the match's canvas under the score and clock:
 // the felt, the four seats (fans, trick slots, piles, names, trick counters, pass
 // arrows), the deck, the passing and playing panels, the round summary and, above
-// them, the animation layer with the table controller. Positions come from TableLayout.
+// them, the animation layer with the table controller and, over everything, the
+// broken-hearts and moon effects (EventPanels). Positions come from TableLayout.
 class TableScene {
 public:
     struct Parts {

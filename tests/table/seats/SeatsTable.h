@@ -209,12 +209,11 @@ protected:
         deal.SetDeckContainer(deck);
         deal.SetTextFlyouts(flyouts);
         deck.SetActive(true);
-        UIController::Parts parts;
-        parts.humanPlayer = human;
-        parts.botPlayers.assign(bots.begin(), bots.end());
-        parts.cardsToDealUI = &deal;
-        parts.rules = &Rules();
-        controller->SetParts(parts);
+        tableParts.humanPlayer = human;
+        tableParts.botPlayers.assign(bots.begin(), bots.end());
+        tableParts.cardsToDealUI = &deal;
+        tableParts.rules = &Rules();
+        controller->SetParts(tableParts);
     }
 
     // The game's players, human first, each with its hand (by default one card: 2C, 3C,
@@ -265,6 +264,8 @@ protected:
 
     platform::NullAudioBackend audio;
     platform::AudioPackage::BackendScope audioScope{audio};
+    // What BuildTable gave the controller; a test adds parts and sets them again.
+    UIController::Parts tableParts;
     MatchRulesTestService service;
     TournamentServiceScope serviceScope{service};
     RulesController* rules = nullptr;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "analytics/AnalyticsManager.h"
+#include "analytics/FirebaseRemoteConfigManager.h"
 #include "analytics/TrackingVarManager.h"
 #include "app/launch/LaunchScenes.h"
 #include "app/launch/SplashManager.h"
@@ -96,6 +97,7 @@ UserDataManager& AddEarlyManagers(GameObject& parent) {
 void AddLateManagers(GameObject& parent) {
     AddManager<TrackingVarManager>(parent, "TrackingVarManager");
     AddManager<AnalyticsManager>(parent, "AnalyticsManager");
+    AddManager<FirebaseRemoteConfigManager>(parent, "FirebaseRemoteConfigManager");
 }
 
 void AddHudUtils(GameObject& parent) {

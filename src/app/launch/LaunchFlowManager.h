@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "analytics/FacebookPlugin.h"
+#include "analytics/FirebasePlugin.h"
 #include "platform/core/ObjectRef.h"
 #include "platform/core/Sequence.h"
 #include "platform/core/SequenceHandle.h"
@@ -82,4 +84,6 @@ private:
     platform::SequenceHandle handleLaunchFlowSequence;
     float _launchTime;
     bool _launchFinished = false;
+    FirebasePlugin _firebasePlugin;
+    FacebookPlugin _facebookPlugin;
 };

@@ -1,0 +1,8 @@
+#pragma once
+
+// The wrapper of the hosted analytics SDK, which the launch creates. No such SDK exists
+// on this platform: it says so in the log and does nothing else.
+class FirebasePlugin {
+public:
+    FirebasePlugin();
+};

@@ -53,13 +53,15 @@ void DrawPanel(const DebugMenuPanel& panel) {
     ImGui::TextUnformatted(panel.title().c_str());
     for (const DebugMenuPanel::SliderControl& control : panel.sliders())
         DrawSlider(control);
-    for (const DebugMenuPanel::ToggleControl& control : panel.toggles()) {
+    // A panel's toggles share one line.
+    for (std::size_t i = 0; i < panel.toggles().size(); ++i) {
+        const DebugMenuPanel::ToggleControl& control = panel.toggles()[i];
+        if (i > 0)
+            ImGui::SameLine();
         bool on = control.toggle->isOn();
         if (ImGui::Checkbox(control.caption.c_str(), &on))
             control.toggle->SetIsOn(on);
-        ImGui::SameLine();
     }
-    ImGui::NewLine();
     if (const platform::Text* note = panel.note(); note != nullptr && note->gameObject().activeSelf())
         ImGui::TextColored(DebugMenuLayout::kNoteColour, "%s", note->text().c_str());
     ImGui::Separator();

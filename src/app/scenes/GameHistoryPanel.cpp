@@ -20,12 +20,12 @@ namespace {
 namespace HistoryLayout {
 // Over the table and its flyouts, under the pause screen.
 constexpr int kSortingOrder = 60;
-constexpr Vector2 kButtonPosition{150.0f, -330.0f};
-constexpr Vector2 kButtonSize{240.0f, 90.0f};
-constexpr Vector2 kPanelPosition{360.0f, -1000.0f};
-constexpr Vector2 kPanelSize{680.0f, 1160.0f};
+constexpr Vector2 kButtonPosition{200.0f, -330.0f};
+constexpr Vector2 kButtonSize{360.0f, 90.0f};
+constexpr Vector2 kPanelPosition{330.0f, -830.0f};
+constexpr Vector2 kPanelSize{620.0f, 880.0f};
 constexpr float kInset = 16.0f;
-constexpr int kVisibleLines = 26;
+constexpr int kVisibleLines = 19;
 constexpr float kLineHeight = 43.0f;
 constexpr float kLineFontSize = 30.0f;
 constexpr platform::Color kPanelColor{0.0f, 0.0f, 0.0f, 0.72f};

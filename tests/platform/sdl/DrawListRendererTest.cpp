@@ -269,4 +269,46 @@ TEST_F(DrawListRendererChanges, FrameThatChangesMostOfTheWindowIsDrawnWhole) {
     EXPECT_EQ(renderer->lastDrawnArea(), kTableWidth * kTableHeight);
 }
 
+// A square over the top-left corner while it shows.
+class SquareOverlay : public platform::RenderOverlay {
+public:
+    explicit SquareOverlay(platform::Painter& painter) : _painter(&painter) {}
+    bool IsShown() const override { return shown; }
+    void Draw() override {
+        ++draws;
+        _painter->FillRect({0, 0}, {10, 10}, kGreen);
+    }
+
+    bool shown = false;
+    int draws = 0;
+
+private:
+    platform::Painter* _painter;
+};
+
+TEST_F(DrawListRendererTest, AnOverlayIsDrawnOverEveryFrameWhileItShowsAndClearedAfter) {
+    SquareOverlay overlay(*painter);
+    renderer->SetOverlay(&overlay);
+    const DrawList list = ListOf(Upright("quadrants"));
+    ASSERT_TRUE(renderer->Render(list));
+    EXPECT_FALSE(renderer->Render(list));
+    EXPECT_EQ(overlay.draws, 0);
+
+    overlay.shown = true;
+    // The list is the same: the overlay alone makes each frame.
+    EXPECT_TRUE(renderer->Render(list));
+    EXPECT_TRUE(renderer->Render(list));
+    EXPECT_EQ(overlay.draws, 2);
+    renderer->Redraw();
+    EXPECT_TRUE(ColorNear(window->ReadPixels().At(5, 5), kGreen));
+
+    overlay.shown = false;
+    EXPECT_TRUE(renderer->Render(list));
+    EXPECT_EQ(renderer->lastDrawnArea(), kWidth * kHeight);
+    renderer->Redraw();
+    EXPECT_TRUE(ColorNear(window->ReadPixels().At(5, 5), kBlack));
+    EXPECT_FALSE(renderer->Render(list));
+    EXPECT_EQ(overlay.draws, 3);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "match/OutroScoreRankLine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/Image.h"
 #include "rules/HumanPlayerScoreTraking.h"
 #include "rules/ScoreController.h"
 #include "table/flyouts/TextValueCountUpAnim.h"
@@ -54,6 +55,17 @@ void OutroRoot::Show(bool shown) {
     gameObject().SetActive(shown);
     if (shown)
         transform().SetAsLastSibling();
+}
+
+void OutroRoot::SetLevelCharacterImage(platform::Image& image) {
+    levelCharacterImage = &image;
+}
+
+void OutroRoot::UpdateLevelAssets(const std::string& characterSprite) {
+    if (!levelCharacterImage)
+        return;
+    levelCharacterImage->SetSprite(characterSprite);
+    levelCharacterImage->gameObject().SetActive(!characterSprite.empty());
 }
 
 void OutroRoot::UserSelectsDone() const {

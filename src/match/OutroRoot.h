@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/Component.h"
+#include "platform/core/ObjectRef.h"
 
 class OutroController;
 class OutroScoreLine;
@@ -8,8 +11,12 @@ class OutroScoreRankLine;
 class ScoreController;
 class TextValueCountUpAnim;
 
-// The outro panel: the score breakdown line by line, the medals per hand and the total
-// counting up, with the "done" button.
+namespace platform {
+class Image;
+}
+
+// The outro panel: the location's character, the score breakdown line by line, the
+// medals per hand and the total counting up, with the "done" button.
 class OutroRoot : public platform::Component {
 public:
     struct Lines {
@@ -24,6 +31,11 @@ public:
         TextValueCountUpAnim* totalScoreValueField = nullptr;
     };
     void SetLines(const Lines& lines) { _lines = lines; }
+    void SetLevelCharacterImage(platform::Image& image);
+
+    // The location's assets are in place: its character picture (a sprite name) shows,
+    // or the picture hides when the location has none.
+    void UpdateLevelAssets(const std::string& characterSprite);
 
     void ConnectOutroController(OutroController* outro, ScoreController* score);
     // Fills every line from the score controller.
@@ -38,6 +50,7 @@ public:
     void UserSelectsDone() const;
 
 private:
+    platform::ObjectRef<platform::Image> levelCharacterImage;
     Lines _lines;
     // On the match's object, which outlives the panel.
     OutroController* myOutroController = nullptr;

@@ -106,20 +106,27 @@ void SkillzHandler::OnSkillzWillExit() {
                                                                         : kPreSkillzMenuScene);
 }
 
-void SkillzHandler::LaunchIntoMatch() {
+std::vector<std::string> SkillzHandler::MatchScenes() {
     std::vector<std::string> scenes;
-    if (std::string location = LocationSceneName(); SceneManager::IsRegistered(location))
-        scenes.push_back(std::move(location));
+    if (_locationSelection) {
+        if (std::string location = _locationSelection(); SceneManager::IsRegistered(location))
+            scenes.push_back(std::move(location));
+    }
     scenes.emplace_back(kPauseAndAbortScene);
     scenes.emplace_back(kBaseMatchScene);
+    return scenes;
+}
+
+void SkillzHandler::SetLocationSelection(LocationSelection selection) {
+    _locationSelection = std::move(selection);
+}
+
+void SkillzHandler::LaunchIntoMatch() {
+    const std::vector<std::string> scenes = MatchScenes();
     // The first replaces the lobby's scenes; the others join it.
     LoadSceneMode mode = LoadSceneMode::Single;
     for (const std::string& scene : scenes) {
         SceneManager::LoadScene(scene, mode);
         mode = LoadSceneMode::Additive;
     }
-}
-
-std::string SkillzHandler::LocationSceneName() {
-    return "Location - 1";
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Sequence.h"
@@ -51,11 +53,15 @@ public:
     // Back to the top-level menu under the lobby bypass, else to the pre-lobby menu.
     void OnSkillzWillExit() override;
 
-    // Opens the location, the pause and abort menu and the base match in place of every
-    // other scene; a location scene that is not registered is left out.
+    // Opens MatchScenes() in place of every other scene.
     static void LaunchIntoMatch();
-    // The location scene of the match: the first location, until LocationManager picks one.
-    static std::string LocationSceneName();
+    // The match's scenes in load order: its location, the pause and abort menu and the
+    // base match. The location is asked of the location selection (which takes its
+    // tournament draw) and left out when none is set or its scene is not registered.
+    static std::vector<std::string> MatchScenes();
+    // Set by the location manager while it lives; null for none.
+    using LocationSelection = std::function<std::string()>;
+    static void SetLocationSelection(LocationSelection selection);
 
 protected:
     void Start() override;
@@ -66,4 +72,5 @@ private:
     platform::Sequence LaunchIntoSkillzSequence(SkillzEntry launchMode, int finalsc);
 
     platform::SequenceHandle launchIntoSkillzSequence;
+    static inline LocationSelection _locationSelection;
 };

@@ -196,20 +196,28 @@ TEST_F(SkillzHandlerTest, MatchWillBeginAdoptsTheServiceVolumesOnlyAfterTheLobby
 }
 
 TEST_F(SkillzHandlerTest, MatchWillBeginOpensTheMatchScenesInPlaceOfTheLobby) {
-    SceneManager::Register(SkillzHandler::LocationSceneName(), [](platform::Scene&) {});
+    SceneManager::Register("Location - 4", [](platform::Scene&) {});
+    SkillzHandler::SetLocationSelection([] { return std::string("Location - 4"); });
     handler.OnMatchWillBegin(TournamentMatchInfo{});
+    SkillzHandler::SetLocationSelection(nullptr);
     Step(1);
     EXPECT_EQ(LoadedSceneNames(),
-              (Lines{"Location - 1", "Menu - Pause And Abort", "Game - Base Match"}));
+              (Lines{"Location - 4", "Menu - Pause And Abort", "Game - Base Match"}));
     EXPECT_EQ(SkillzHandler::Instance(), &handler) << "the handler outlives the lobby's scene";
 }
 
-TEST_F(SkillzHandlerTest, AnUnregisteredLocationIsLeftOutWithoutAnError) {
-    LogCapture capture;
-    handler.OnMatchWillBegin(TournamentMatchInfo{});
-    Step(1);
-    EXPECT_EQ(LoadedSceneNames(), (Lines{"Menu - Pause And Abort", "Game - Base Match"}));
-    EXPECT_TRUE(capture.Texts(LogLevel::Error).empty());
+TEST_F(SkillzHandlerTest, AMissingOrUnregisteredLocationIsLeftOutWithoutAnError) {
+    for (const bool withSelection : {false, true}) {
+        SCOPED_TRACE(withSelection ? "unregistered location" : "no location selection");
+        LogCapture capture;
+        if (withSelection)
+            SkillzHandler::SetLocationSelection([] { return std::string("Location - 9"); });
+        handler.OnMatchWillBegin(TournamentMatchInfo{});
+        SkillzHandler::SetLocationSelection(nullptr);
+        Step(1);
+        EXPECT_EQ(LoadedSceneNames(), (Lines{"Menu - Pause And Abort", "Game - Base Match"}));
+        EXPECT_TRUE(capture.Texts(LogLevel::Error).empty());
+    }
 }
 
 TEST_F(SkillzHandlerTest, MatchWillBeginCountsACashOrPracticeMatch) {

@@ -19,6 +19,7 @@
 #include "rules/RulesController.h"
 #include "sdk/TournamentService.h"
 #include "sdk/TournamentServiceScope.h"
+#include "table/locations/LocationManager.h"
 
 namespace {
 
@@ -47,6 +48,9 @@ void HeadlessMatch::Run() {
                                                            _setup.parameters);
     const TournamentServiceScope serviceScope(*_service);
 
+    // The location's draw, as the app makes it when it opens the match's scenes; the
+    // simulator has no location to show.
+    LocationManager::SelectLevelForMatch();
     platform::Scene& scene = platform::SceneManager::CreateScene("Headless Match");
     PauseAndAbortScene::Build(scene, false);
     _parts = BaseMatchScene::Build(scene, false);

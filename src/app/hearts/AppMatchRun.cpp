@@ -15,6 +15,7 @@
 #include "app/launch/LaunchScenes.h"
 #include "app/lobby/LobbyScene.h"
 #include "app/scenes/BaseMatchScene.h"
+#include "app/scenes/LocationScenes.h"
 #include "app/scenes/MatchSeatBrains.h"
 #include "app/scenes/PauseAndAbortScene.h"
 #include "match/MatchController.h"
@@ -80,6 +81,7 @@ bool AppMatchRun::Begin() {
 }
 
 void AppMatchRun::RegisterMatchScenes() {
+    LocationScenes::Register();
     PauseAndAbortScene::Register(true);
     BaseMatchScene::Register(true, [this](const BaseMatchScene::Parts& parts) {
         platform::GameObject& match = *parts.matchObject;

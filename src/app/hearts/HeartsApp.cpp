@@ -25,6 +25,7 @@
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlVideoScreen.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/SvgSprites.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CameraView.h"
@@ -64,6 +65,8 @@ bool HeartsApp::Start() {
     _renderer = std::make_unique<platform::DrawListRenderer>(*_window, _sprites, *_texts);
     _renderer->SetBackground(kBackground);
     _input = std::make_unique<platform::SdlInput>(*_window);
+    _svgSprites = std::make_unique<platform::SvgSprites>(_window->renderer(), _sprites);
+    platform::SpriteFiles::Install(_svgSprites.get());
     if (!PaintArtForScreen())
         return false;
     if (GlobalSettings::ALLOW_DEBUG_OPTIONS)
@@ -123,6 +126,8 @@ bool HeartsApp::PaintArtForScreen() {
         platform::Log::Error("The card art could not be drawn");
         return false;
     }
+    // The locations' and characters' pictures loaded so far.
+    _svgSprites->Refresh();
     _artPixelWidth = pixelWidth;
     _artFaces = faces;
     return true;

@@ -16,10 +16,12 @@ class Painter;
 class SdlInput;
 class SdlVideoScreen;
 class SdlWindow;
+class SvgSprites;
 class TextCache;
 }  // namespace platform
 
-// The hearts program: the window (hidden when headless), the card and medal art, drawing
+// The hearts program: the window (hidden when headless), the card and medal art and the
+// pictures loaded from the assets, drawing
 // the interface and feeding it the pointer, the splash clip's pictures, and the frame loop
 // around the launch or the match at the table (AppMatchRun). In builds with debug options
 // the debug menu is drawn over it all (F1 shows and leaves it).
@@ -64,6 +66,7 @@ private:
     platform::SpriteRegistry _sprites;
     std::unique_ptr<platform::Painter> _painter;
     std::unique_ptr<platform::DrawListRenderer> _renderer;
+    std::unique_ptr<platform::SvgSprites> _svgSprites;
     std::unique_ptr<platform::SdlInput> _input;
     // The debug menu's layer, in builds with debug options.
     std::unique_ptr<platform::ImGuiOverlay> _overlay;

@@ -8,6 +8,7 @@
 #include "app/launch/LaunchScenes.h"
 #include "app/launch/SplashManager.h"
 #include "app/scenes/SceneUi.h"
+#include "cards/DeckManager.h"
 #include "match/SkillzHandler.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -23,6 +24,7 @@
 #include "services/UserDataManager.h"
 #include "table/flyouts/TextFlyoutManager.h"
 #include "table/flyouts/TextFlyoutTemplates.h"
+#include "table/locations/LocationManager.h"
 
 using platform::GameObject;
 
@@ -98,6 +100,8 @@ void AddLateManagers(GameObject& parent) {
     AddManager<TrackingVarManager>(parent, "TrackingVarManager");
     AddManager<AnalyticsManager>(parent, "AnalyticsManager");
     AddManager<FirebaseRemoteConfigManager>(parent, "FirebaseRemoteConfigManager");
+    AddManager<LocationManager>(parent, "LocationManager");
+    AddManager<DeckManager>(parent, "DeckManager");
 }
 
 void AddHudUtils(GameObject& parent) {

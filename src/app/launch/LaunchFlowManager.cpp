@@ -133,15 +133,7 @@ void LaunchFlowManager::GoToFirstPlace() {
 }
 
 void LaunchFlowManager::LaunchIntoMatch() {
-    std::vector<std::string> scenes;
-    // Locations are not built yet; without one the match opens on the base match's felt,
-    // and so without a deck scene.
-    if (std::string location = SkillzHandler::LocationSceneName();
-        SceneManager::IsRegistered(location))
-        scenes.push_back(std::move(location));
-    scenes.emplace_back(SkillzHandler::kPauseAndAbortScene);
-    scenes.emplace_back(SkillzHandler::kBaseMatchScene);
-    LaunchInto(std::move(scenes));
+    LaunchInto(SkillzHandler::MatchScenes());
 }
 
 void LaunchFlowManager::LaunchIntoSkillzFlow() {

@@ -9,17 +9,18 @@
 #include "ai/HeartsAIBrain.h"
 #include "ai/HeartsAIBrainFactory.h"
 #include "app/headless/HeadlessTable.h"
+#include "app/scenes/CharacterPortraits.h"
 #include "app/scenes/GameHistoryPanel.h"
 #include "app/scenes/IntroScreen.h"
 #include "app/scenes/OutroScreen.h"
 #include "app/scenes/StatusBar.h"
 #include "app/scenes/TableScene.h"
-#include "cards/SkillzRandom.h"
 #include "game/HeartsGame.h"
 #include "match/IntroController.h"
 #include "match/MatchController.h"
 #include "match/MatchTimeController.h"
 #include "match/OutroController.h"
+#include "match/OutroRoot.h"
 #include "match/PauseController.h"
 #include "match/SkillzHandler.h"
 #include "platform/core/GameObject.h"
@@ -30,23 +31,11 @@
 #include "platform/ui/UiObject.h"
 #include "rules/RulesController.h"
 #include "rules/ScoreController.h"
+#include "table/characters/BotCharacterPortraitRandomizer.h"
+#include "table/characters/PortraitDraw.h"
+#include "table/locations/LocationController.h"
 
 namespace {
-
-// The location's and the bot portraits' tournament draws, in the order the table makes
-// them: one range over the locations and one spare slot, then each of the three bot seats
-// takes one name out of the roster. They come before the game's own draws, so the app
-// and the simulator deal the same cards; the locations and characters will own them.
-constexpr int kLocationDrawRange = 8;
-constexpr int kPortraitRosterSize = 10;
-constexpr int kPortraitSeats = 3;
-
-void DrawLocationAndPortraits() {
-    SkillzRandom random;
-    random.NextInt(0, kLocationDrawRange);
-    for (int seat = 0; seat < kPortraitSeats; ++seat)
-        random.NextInt(0, kPortraitRosterSize - seat);
-}
 
 void BuildMatchObject(platform::Scene& scene, BaseMatchScene::Parts& parts, bool withPresentation) {
     platform::GameObject& object = scene.CreateGameObject("Match");
@@ -85,7 +74,8 @@ void BuildSeats(platform::Scene& scene, BaseMatchScene::Parts& parts) {
     }
 }
 
-void BuildPresentation(platform::Scene& scene, BaseMatchScene::Parts& parts) {
+void BuildPresentation(platform::Scene& scene, BaseMatchScene::Parts& parts,
+                       std::vector<OpponentPortrait> portraits) {
     platform::GameObject& canvas = platform::CreateUiRoot(scene, "Table Canvas");
     canvas.AddComponent<platform::Canvas>();
     const TableScene::Parts table = TableScene::Build(canvas, *parts.rules);
@@ -95,7 +85,11 @@ void BuildPresentation(platform::Scene& scene, BaseMatchScene::Parts& parts) {
     parts.intro = &intro.AddComponent<IntroController>();
     parts.intro->SetPanels(BuildIntroScreen(canvas, *table.background, tweens));
     BuildStatusBar(canvas, parts);
-    parts.outro->SetEndGamePanel(&BuildOutroScreen(canvas));
+    OutroRoot& outro = BuildOutroScreen(canvas);
+    parts.outro->SetEndGamePanel(&outro);
+    AddCharacterPortraits(*parts.matchObject).SetDrawnPortraits(std::move(portraits));
+    parts.matchObject->AddComponent<LocationController>().SetParts(
+        {table.locationBackgroundRoot, &outro, parts.intro});
     GameHistoryPanel::AddDebugPanels(scene);
 }
 
@@ -112,9 +106,11 @@ BaseMatchScene::Parts BaseMatchScene::Build(platform::Scene& scene, bool withPre
     Parts parts;
     BuildMatchObject(scene, parts, withPresentation);
     BuildSeats(scene, parts);
+    // The table's own tournament draw, after the location's and before the game's; the
+    // simulator makes it too.
+    std::vector<OpponentPortrait> portraits = DrawOpponentPortraits(kBotSeats);
     if (withPresentation)
-        BuildPresentation(scene, parts);
-    DrawLocationAndPortraits();
+        BuildPresentation(scene, parts, std::move(portraits));
     return parts;
 }
 

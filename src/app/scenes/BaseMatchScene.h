@@ -60,8 +60,9 @@ public:
 
     static constexpr int kBotSeats = 3;
 
-    // Builds the scene, then makes the table's own tournament draws (the location and
-    // the bot portraits), which come before the game's.
+    // Builds the scene and makes the bot portraits' tournament draw, which comes after the
+    // location's (LocationManager::SelectLevelForMatch, made as the match's scenes are
+    // chosen) and before the game's.
     static Parts Build(platform::Scene& scene, bool withPresentation);
     // Registers the builder under the scene's name.
     static void Register(bool withPresentation, SeatPlayers seatPlayers);

@@ -61,6 +61,8 @@ constexpr Vector2 kSeedSize{860.0f, 70.0f};
 constexpr float kSeedFontSize = 40.0f;
 constexpr Vector2 kDonePosition{0.0f, -590.0f};
 constexpr Vector2 kDoneSize{460.0f, 150.0f};
+// The location's character, beside "done", waving the player off.
+constexpr Vector2 kCharacterPosition{-345.0f, -580.0f};
 }  // namespace OutroLayout
 
 enum class LineKind { Gain = 0, Loss = 1, Place = 2 };
@@ -190,5 +192,12 @@ OutroRoot& BuildOutroScreen(GameObject& canvas) {
         SceneUi::AddButton(panel, std::string(kOutroDoneButton), "Done", SceneUi::kButton,
                            [&root] { root.UserSelectsDone(); });
     SceneUi::Place(done.gameObject(), kCentre, kDonePosition, kDoneSize);
+    // Hidden until the location's assets are in place.
+    platform::Image& character =
+        SceneUi::AddPanel(panel, "Level Character", {1.0f, 1.0f, 1.0f, 1.0f});
+    SceneUi::Place(character.gameObject(), kCentre, kCharacterPosition, kOutroCharacterSize);
+    character.SetRaycastTarget(false);
+    character.gameObject().SetActive(false);
+    root.SetLevelCharacterImage(character);
     return root;
 }

@@ -89,6 +89,8 @@ inline constexpr std::array<Seat, 3> kBotSeats{{
 inline constexpr std::size_t kThreePlayerSeats = 2;
 
 inline constexpr Vector2 kSeatInfoSize{260.0f, 120.0f};
+// A bot's character sits on its pile: the tricks it wins fly into its hands.
+inline constexpr Vector2 kPortraitSize{230.0f, 230.0f};
 // The name above the trick counter, inside the info panel.
 inline constexpr Vector2 kSeatNamePosition{0.0f, 70.0f};
 inline constexpr Vector2 kSeatNameSize{220.0f, 50.0f};

@@ -22,11 +22,13 @@
 #include "table/cards/FanCardsLayoutInputManager.h"
 #include "table/cards/UICardFanLayoutHitbox.h"
 #include "table/cards/UICardGenerator.h"
+#include "table/characters/BotCharacterPortraitCreator.h"
 #include "table/deal/CardsToDealUI.h"
 #include "table/drag/UICardDeselectArea.h"
 #include "table/drag/UICardDropArea.h"
 #include "table/drag/UICardSelectionArea.h"
 #include "table/drag/UIDragController.h"
+#include "table/locations/TintedByLocation.h"
 #include "table/panels/CardPassUI.h"
 #include "table/panels/TrickUI.h"
 #include "table/seats/BotPlayerLayout.h"
@@ -94,6 +96,7 @@ Area& AddSlot(GameObject& parent, std::string name, Vector2 anchor, Vector2 posi
               Vector2 size) {
     GameObject& slot = SceneUi::AddPanel(parent, std::move(name), kSlotMark).gameObject();
     Place(slot, anchor, position, size);
+    slot.AddComponent<TintedByLocationImage>();
     return slot.AddComponent<Area>();
 }
 
@@ -124,6 +127,7 @@ TrickPlayerUI& AddTrickDisplay(GameObject& info) {
 platform::Text& AddSeatName(GameObject& info) {
     platform::Text& name = SceneUi::AddValueText(info, "Name", kNameStyle);
     Place(name.gameObject(), kCentre, kSeatNamePosition, kSeatNameSize);
+    name.gameObject().AddComponent<TintedByLocationText>();
     return name;
 }
 
@@ -154,6 +158,9 @@ UIPlayer& BuildBotSeat(GameObject& table, int botSeat) {
     GameObject& seat = Stretched(table, "Bot Seat View " + std::to_string(botSeat));
     GameObject& hand = platform::CreateUiObject(AddHandAnchor(seat, place), "Hand");
     UIPlayer::Parts parts = SeatParts(seat, place, AddFan(hand));
+    GameObject& portrait = platform::CreateUiObject(seat, "Portrait");
+    Place(portrait, place.anchor, place.discardPilePosition, kPortraitSize);
+    portrait.AddComponent<BotCharacterPortraitCreator>();
     auto& slot = AddSlot<UICardDropArea>(table, "Trick Slot " + std::to_string(botSeat), kCentre,
                                          place.trickSlot, kTrickSlotSize);
     slot.SetCanBeUsedByPlayer(false);
@@ -283,6 +290,7 @@ void BuildLastTrick(GameObject& table, const std::vector<UIPlayer*>& seats) {
 TableScene::Parts TableScene::Build(GameObject& canvas, RulesController& rules) {
     GameObject& table = Stretched(canvas, "Table");
     GameObject& felt = BuildFelt(table);
+    GameObject& locationBackground = Stretched(table, "Location Background");
 
     UIController::Parts parts;
     parts.rules = &rules;
@@ -313,5 +321,5 @@ TableScene::Parts TableScene::Build(GameObject& canvas, RulesController& rules) 
     parts.shootingToTheMoonPanel = effects.shootingToTheMoonPanel;
     UIController& controller = layer.AddComponent<UIController>();
     controller.SetParts(parts);
-    return {&controller, &felt};
+    return {&controller, &felt, &locationBackground};
 }

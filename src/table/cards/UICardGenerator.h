@@ -32,6 +32,7 @@ public:
     void SetCardSize(platform::Vector2 size) { _cardSize = size; }
     // The back of the views made from now on (the current location's deck).
     void SetCardBack(std::string sprite) { _cardBack = std::move(sprite); }
+    const std::string& cardBack() const { return _cardBack; }
 
     // "card_" + the suit in lower case + "_" + "1" for the ace, the rank value + 2
     // otherwise: "card_spades_12" is the queen of spades.

@@ -22,6 +22,7 @@
 #include "table/TableTimings.h"
 #include "table/cards/FanCardsLayout.h"
 #include "table/cards/UICard.h"
+#include "table/characters/BotCharacterAnimator.h"
 #include "table/drag/UICardDropArea.h"
 #include "table/seats/TrickPlayerUI.h"
 #include "table/seats/UIHumanPlayer.h"
@@ -88,8 +89,9 @@ Vector3 UIPlayer::ScoreFlyoutSource() const {
 
 void UIPlayer::SetUp(const BasePlayer& player, UIController&) {
     _player = &player;
+    characterAnimator = gameObject().GetComponentInChildren<BotCharacterAnimator>();
     if (_nameText)
-        _nameText->SetText(player.Name());
+        _nameText->SetText(characterAnimator ? characterAnimator->characterName() : player.Name());
     Reset();
 }
 
@@ -277,8 +279,14 @@ void UIPlayer::UpdateTrickUI(const PlayerScoreTracking& tracking) {
     _trickPlayerUI->UpdateInfo(tracking);
 }
 
-// Seats have no portraits yet: no face to show.
-void UIPlayer::UpdateAnimationState(CharacterExpression, float) {}
+void UIPlayer::UpdateAnimationState(CharacterExpression expression, float duration) {
+    if (!characterAnimator)
+        return;
+    if (expression == CharacterExpression::Happy)
+        characterAnimator->Happy(duration);
+    else if (expression == CharacterExpression::Sad)
+        characterAnimator->Sad(duration);
+}
 
 void UIPlayer::SetArrowDisplay(bool show) {
     if (!_arrow)

@@ -12,6 +12,7 @@
 #include "table/seats/CharacterExpression.h"
 
 class BasePlayer;
+class BotCharacterAnimator;
 class Card;
 class FanCardsLayout;
 class HeartsAIBrain;
@@ -102,7 +103,8 @@ public:
     void PutCardsInDiscardPile(const Card& card, UIPlayer& fromPlayer,
                                std::function<void(int)> callback, int leadWinner);
     void UpdateTrickUI(const PlayerScoreTracking& tracking);
-    // The portrait's face for `duration` seconds; a seat without a portrait shows none.
+    // The portrait's happy or sad face for `duration` seconds; other expressions, and
+    // seats without a portrait, show nothing.
     virtual void UpdateAnimationState(CharacterExpression expression, float duration);
     void SetArrowDisplay(bool show);
     void OverwriteArrow(platform::Image& image);
@@ -134,6 +136,8 @@ protected:
 
 private:
     const BasePlayer* _player = nullptr;
+    // Found when the seat is set up; its character's name is the seat's.
+    platform::ObjectRef<BotCharacterAnimator> characterAnimator;
     platform::ObjectRef<HeartsAIBrain> _aiBrain;
     platform::ObjectRef<platform::GameObject> _discardPile;
     platform::ObjectRef<platform::GameObject> _scoreFlyoutSource;

@@ -14,9 +14,12 @@
 
 #include "../SimProcess.h"
 #include "app/ReportDifference.h"
+#include "sdk/LocalTournamentService.h"
 #include "sdk/TournamentCatalog.h"
 #include "sdk/TournamentResultLog.h"
+#include "sdk/TournamentServiceScope.h"
 #include "support/NamedCase.h"
+#include "table/locations/LocationManager.h"
 
 namespace {
 
@@ -34,6 +37,8 @@ struct AppMatchCase {
     const char* params;
     // When set, the contents of a --params file both programs read.
     const char* paramsFile;
+    // The location the seed's first draw picks: every location is played somewhere.
+    const char* location;
 };
 
 // The raw text of the line's "elapsed" value, as hearts-sim --elapsed takes it back.
@@ -48,8 +53,16 @@ std::string ElapsedText(const std::string& line) {
 
 class AppMatchesSim : public testing::TestWithParam<AppMatchCase> {};
 
+// The location the app opens for the seed: its first tournament draw.
+std::string LocationForSeed(std::uint32_t seed) {
+    LocalTournamentService service(seed);
+    const TournamentServiceScope scope(service);
+    return LocationManager::SelectLevelForMatch();
+}
+
 TEST_P(AppMatchesSim, TheAppsReportIsTheSimulatorsLine) {
     const AppMatchCase& row = GetParam();
+    ASSERT_EQ(LocationForSeed(row.seed), row.location) << "the table of seeds has drifted";
     std::string params = row.params;
     if (row.paramsFile != nullptr)
         params += " --params '" + WriteTestFile("params.json", row.paramsFile) + "'";
@@ -80,18 +93,28 @@ TEST_P(AppMatchesSim, TheAppsReportIsTheSimulatorsLine) {
     EXPECT_EQ(appLines[0], simLines[0]);
 }
 
-// Each policy twice, each set of parameters at least once, a seed of its own per row.
+// Each policy twice, each set of parameters at least once, each location at least once,
+// a seed of its own per row.
 INSTANTIATE_TEST_SUITE_P(
     Matches, AppMatchesSim,
     testing::Values(
-        AppMatchCase{"DefaultsByTheBotPolicy", "bot", 1, "", nullptr},
-        AppMatchCase{"DefaultsAtRandom", "random", 2, "", nullptr},
-        AppMatchCase{"ThreePlayersByFirstCards", "first", 3, "--param player_amount=3", nullptr},
-        AppMatchCase{"ThreePlayersByTheBotPolicy", "bot", 4, "--param player_amount=3", nullptr},
+        AppMatchCase{"DefaultsByTheBotPolicy", "bot", 1, "", nullptr, "Location - 4"},
+        AppMatchCase{"DefaultsAtRandom", "random", 2, "", nullptr, "Location - 4"},
+        AppMatchCase{"ThreePlayersByFirstCards", "first", 3, "--param player_amount=3", nullptr,
+                     "Location - 5"},
+        AppMatchCase{"ThreePlayersByTheBotPolicy", "bot", 4, "--param player_amount=3", nullptr,
+                     "Location - 1"},
         // Eight to ace: 28 cards, 7 a hand; from a parameters file.
-        AppMatchCase{"ShortDeckAtRandom", "random", 5, "", R"({"min_card_rank": "Eight"})"},
-        AppMatchCase{"FourHandsByFirstCards", "first", 6, "--param default_round_number=4",
-                     nullptr}),
+        AppMatchCase{"ShortDeckAtRandom", "random", 5, "", R"({"min_card_rank": "Eight"})",
+                     "Location - 2"},
+        AppMatchCase{"FourHandsByFirstCards", "first", 6, "--param default_round_number=4", nullptr,
+                     "Location - 1"},
+        AppMatchCase{"ThirdLocationByTheBotPolicy", "bot", 17, "", nullptr, "Location - 3"},
+        AppMatchCase{"SixthLocationAtRandom", "random", 18, "", nullptr, "Location - 6"},
+        AppMatchCase{"SeventhLocationByFirstCards", "first", 8, "", nullptr, "Location - 7"},
+        // The override moves the table, not the draws: the same line as without it.
+        AppMatchCase{"OverriddenLocationByTheBotPolicy", "bot", 9, "--param location_override=6",
+                     nullptr, "Location - 1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct TournamentRunCase {

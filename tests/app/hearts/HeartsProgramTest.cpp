@@ -30,10 +30,12 @@ std::string Bytes(const std::string& path) {
 }
 
 // A run that prints the taps goes straight to the table and leaves the human's seat to the
-// pointer: five seconds in, the hand is dealt and waits for the player's pass.
+// pointer: five seconds in, the hand is dealt and waits for the player's pass. Seed 4 plays
+// in the first location, whose felt is green and whose deck is the first.
 TEST(HeartsProgram, HeadlessRunScreenshotsTheTable) {
     const std::string path = DataPath("table.png");
-    ASSERT_EQ(RunHearts("--headless --print-taps --frames 300 --screenshot '" + path + "'"), 0);
+    ASSERT_EQ(
+        RunHearts("--headless --print-taps --seed 4 --frames 300 --screenshot '" + path + "'"), 0);
     const Png png(path);
     ASSERT_TRUE(png.loaded()) << IMG_GetError();
     EXPECT_EQ(png.width(), 540);

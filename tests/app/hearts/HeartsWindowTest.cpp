@@ -38,7 +38,8 @@ using namespace std::chrono_literals;
 
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
-constexpr std::uint32_t kSeed = 3;
+// Plays in the first location: its felt is green.
+constexpr std::uint32_t kSeed = 4;
 // Limits for a loaded machine and a sanitized build: the whole run takes some seven
 // seconds, the deal most of it, and a tapped card flies for well under one.
 constexpr auto kFirstRequestWait = 20s;

@@ -21,6 +21,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiObject.h"
 #include "rules/MatchRulesTestService.h"
 #include "rules/RecordingTextFlyouts.h"
@@ -163,6 +164,7 @@ protected:
         parts.selectedTrickCardContainer = &trickSlot;
         parts.trickPlayerUI = &BuildTrickPlayerUI(platform::CreateUiObject(object, "Tricks"));
         parts.arrow = &platform::CreateUiObject(object, "Arrow").AddComponent<platform::Image>();
+        parts.nameText = &platform::CreateUiObject(object, "Name").AddComponent<platform::Text>();
         Seat& seat = object.AddComponent<Seat>();
         seat.SetParts(parts);
         arrows[&seat] = parts.arrow;

@@ -11,6 +11,7 @@
 #include "SeatsTable.h"
 #include "cards/CardNotation.h"
 #include "support/NamedCase.h"
+#include "table/characters/BotCharacterAnimator.h"
 
 namespace seats {
 namespace {
@@ -191,6 +192,39 @@ INSTANTIATE_TEST_SUITE_P(
                         "the_bot_who_gives_the_queen_to_the_human_smiles", 0, {"Bot 1 Happy 2"}},
                     QueenCase{"the_winner_taking_its_own_queen_does_not", 1, {}}),
     [](const testing::TestParamInfo<QueenCase>& info) { return std::string(info.param.name); });
+
+// A seat with a portrait takes its character's name and shows the faces it is asked for;
+// one without shows the player's name and no face.
+TEST_F(UIPlayerTest, APortraitNamesTheSeatAndShowsOnlyTheHappyAndSadFaces) {
+    UIPlayer& plain = BuildSeat<UIPlayer>("Plain Bot", {540.0f, 1000.0f}, {540.0f, 1100.0f});
+    UIPlayer& seat = BuildSeat<UIPlayer>("Portrait Bot", {540.0f, 1400.0f}, {540.0f, 1300.0f});
+    platform::GameObject& portrait = platform::CreateUiObject(seat.gameObject(), "Portrait");
+    auto& face = portrait.AddComponent<BotCharacterAnimator>();
+    face.SetCharacterName("Cyndy");
+    Seat(plain, Player("Bot4"), "");
+    Seat(seat, Player("Bot5"), "");
+    const auto nameOf = [](const UIPlayer& player) {
+        return player.gameObject()
+            .transform()
+            .Find("Name")
+            ->gameObject()
+            .GetComponent<platform::Text>()
+            ->text();
+    };
+    EXPECT_EQ(nameOf(plain), "Bot4");
+    EXPECT_EQ(nameOf(seat), "Cyndy");
+
+    plain.UpdateAnimationState(CharacterExpression::Happy, 3.0f);
+    seat.UpdateAnimationState(CharacterExpression::Blinking, 3.0f);
+    EXPECT_EQ(face.expression(), CharacterExpression::Idle) << "only happy and sad are shown";
+    seat.UpdateAnimationState(CharacterExpression::Sad, 3.0f);
+    EXPECT_EQ(face.expression(), CharacterExpression::Sad);
+    Wait(2.0f);
+    seat.UpdateAnimationState(CharacterExpression::Happy, 3.0f);
+    EXPECT_EQ(face.expression(), CharacterExpression::Happy);
+    Wait(3.2f);
+    EXPECT_EQ(face.expression(), CharacterExpression::Idle) << "for the time asked";
+}
 
 TEST_F(UIPlayerTest, ACardTheSeatDoesNotHoldIsAnError) {
     const CardList elsewhere = Cards(store, "QS");

@@ -12,13 +12,16 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "services/localization/ZellUILocalization.h"
+#include "table/locations/LocationManager.h"
 
 using platform::GameObject;
 
 namespace {
 
 // The location ids a match can be played in.
-const std::vector<std::string> kValidLocations = {"1", "2", "3", "4", "5", "6", "7"};
+std::vector<std::string> ValidLocations() {
+    return {LocationManager::validLocations.begin(), LocationManager::validLocations.end()};
+}
 
 template <class Panel, class... Args>
 void AddPanel(GameObject& menu, const char* name, Args&&... args) {
@@ -48,7 +51,7 @@ void Build(platform::Scene& scene) {
     AddPanel<DebugMenuTop_OpponentDealTime>(menu, "Opponent Deal Time");
     AddPanel<DebugMenuTop_RoundSummaryTime>(menu, "Round Summary Time");
     AddPanel<DebugMenuTop_StreakTimings>(menu, "Streak Timings");
-    AddPanel<DebugMenuTop_Location>(menu, "Location", kValidLocations);
+    AddPanel<DebugMenuTop_Location>(menu, "Location", ValidLocations());
     AddPanel<DebugMenuTop_Language>(menu, "Language", ZellUILocalization::Instance().Languages());
     AddPanel<DebugMenuTop_ShowOpponentsCards>(menu, "Show Opponents Cards");
     AddPanel<DebugMenuTop_SimultaneousDeal>(menu, "Simultaneous Deal");

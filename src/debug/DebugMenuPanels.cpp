@@ -103,8 +103,7 @@ DebugToggleRow SuitToggle(Suit suit, std::function<void(bool)> write) {
 }  // namespace
 
 DebugMenuTop_MatchTime::DebugMenuTop_MatchTime()
-    : DebugMenuPanel("Match time",
-                     {[] {
+    : DebugMenuPanel("Match time", {[] {
                          DebugSliderRow row = RaisedRulesSlider(
                              "Seconds", kMatchTimeMin, kMatchTimeMax,
                              [] { return RulesDefaults::defaultTimeForMatch(); },
@@ -115,28 +114,30 @@ DebugMenuTop_MatchTime::DebugMenuTop_MatchTime()
                      }()}) {}
 
 DebugMenuTop_PlayerCount::DebugMenuTop_PlayerCount()
-    : DebugMenuPanel("Players",
-                     {RulesSlider(
-                         "Players", 3.0f, 4.0f, true,
-                         [] { return static_cast<float>(RulesDefaults::defaultPlayersAmount()); },
-                         [](float value) { RulesDefaults::OverrideDefaultPlayerAmount(Floor(value)); },
-                         Plain)}) {}
+    : DebugMenuPanel(
+          "Players",
+          {RulesSlider(
+              "Players", 3.0f, 4.0f, true,
+              [] { return static_cast<float>(RulesDefaults::defaultPlayersAmount()); },
+              [](float value) { RulesDefaults::OverrideDefaultPlayerAmount(Floor(value)); },
+              Plain)}) {}
 
 DebugMenuTop_RoundsAmount::DebugMenuTop_RoundsAmount()
-    : DebugMenuPanel("Hands",
-                     {RulesSlider(
-                         "Hands", 1.0f, 6.0f, true,
-                         [] { return static_cast<float>(RulesDefaults::defaultRoundsAmount()); },
-                         [](float value) { RulesDefaults::OverrideDefaultRoundAmount(Floor(value)); },
-                         Plain)}) {}
+    : DebugMenuPanel(
+          "Hands", {RulesSlider(
+                       "Hands", 1.0f, 6.0f, true,
+                       [] { return static_cast<float>(RulesDefaults::defaultRoundsAmount()); },
+                       [](float value) { RulesDefaults::OverrideDefaultRoundAmount(Floor(value)); },
+                       Plain)}) {}
 
 DebugMenuTop_MinRank::DebugMenuTop_MinRank()
-    : DebugMenuPanel("Lowest rank",
-                     {RulesSlider(
-                         "Rank", 0.0f, 9.0f, true,
-                         [] { return static_cast<float>(RulesDefaults::DefaultMinCardRank()); },
-                         [](float value) { RulesDefaults::OverrideDefaultMinCardRank(Floor(value)); },
-                         RankLabel)}) {}
+    : DebugMenuPanel(
+          "Lowest rank",
+          {RulesSlider(
+              "Rank", 0.0f, 9.0f, true,
+              [] { return static_cast<float>(RulesDefaults::DefaultMinCardRank()); },
+              [](float value) { RulesDefaults::OverrideDefaultMinCardRank(Floor(value)); },
+              RankLabel)}) {}
 
 DebugMenuTop_RemovedSuits::DebugMenuTop_RemovedSuits()
     : DebugMenuPanel("Suits in the deck", {}, [this] {
@@ -171,12 +172,13 @@ DebugMenuTop_OpponentDealTime::DebugMenuTop_OpponentDealTime()
                          OneDecimal)}) {}
 
 DebugMenuTop_RoundSummaryTime::DebugMenuTop_RoundSummaryTime()
-    : DebugMenuPanel("Hand summary time",
-                     {RaisedRulesSlider(
-                         "Seconds", kSummaryTimeMin, kSummaryTimeMax,
-                         [] { return RulesDefaults::defaultRoundSummaryTime(); },
-                         [](float value) { RulesDefaults::OverrideDeefaultRoundSummaryTime(value); },
-                         OneDecimal)}) {}
+    : DebugMenuPanel(
+          "Hand summary time",
+          {RaisedRulesSlider(
+              "Seconds", kSummaryTimeMin, kSummaryTimeMax,
+              [] { return RulesDefaults::defaultRoundSummaryTime(); },
+              [](float value) { RulesDefaults::OverrideDeefaultRoundSummaryTime(value); },
+              OneDecimal)}) {}
 
 DebugMenuTop_StreakTimings::DebugMenuTop_StreakTimings()
     : DebugMenuPanel("Streak windows", [] {
@@ -185,7 +187,8 @@ DebugMenuTop_StreakTimings::DebugMenuTop_StreakTimings()
               rows.push_back(RulesSlider(
                   "Window " + std::to_string(window + 1), kStreakMin, kStreakMax, false,
                   [window] {
-                      return RulesDefaults::defaultStreakWindows()[static_cast<std::size_t>(window)];
+                      return RulesDefaults::defaultStreakWindows()[static_cast<std::size_t>(
+                          window)];
                   },
                   [window](float value) {
                       RulesDefaults::OverrideStreakTimingForWindow(window, value);
@@ -196,33 +199,33 @@ DebugMenuTop_StreakTimings::DebugMenuTop_StreakTimings()
       }()) {}
 
 DebugMenuTop_Location::DebugMenuTop_Location(std::vector<std::string> validLocations)
-    : DebugMenuPanel(
-          "Location",
-          {[this, count = validLocations.size()] {
-              DebugSliderRow row;
-              row.caption = "Location";
-              row.maxValue = static_cast<float>(count);
-              row.wholeNumbers = true;
-              row.read = [this] {
-                  return static_cast<float>(GetSliderValueForLevelName(
-                      _validLocations, GlobalSettings::FixedLevelSelection));
-              };
-              row.write = [this](float value) {
-                  const int index = Floor(value);
-                  GlobalSettings::FixedLevelSelection =
-                      index <= 0 ? std::string() : _validLocations[static_cast<std::size_t>(index - 1)];
-              };
-              row.label = [this](float value) {
-                  const int index = Floor(value);
-                  return index <= 0 ? std::string("Random")
-                                    : _validLocations[static_cast<std::size_t>(index - 1)];
-              };
-              return row;
-          }()}),
+    : DebugMenuPanel("Location", {[this, count = validLocations.size()] {
+                         DebugSliderRow row;
+                         row.caption = "Location";
+                         row.maxValue = static_cast<float>(count);
+                         row.wholeNumbers = true;
+                         row.read = [this] {
+                             return static_cast<float>(GetSliderValueForLevelName(
+                                 _validLocations, GlobalSettings::FixedLevelSelection));
+                         };
+                         row.write = [this](float value) {
+                             const int index = Floor(value);
+                             GlobalSettings::FixedLevelSelection =
+                                 index <= 0 ? std::string()
+                                            : _validLocations[static_cast<std::size_t>(index - 1)];
+                         };
+                         row.label = [this](float value) {
+                             const int index = Floor(value);
+                             return index <= 0
+                                        ? std::string("Random")
+                                        : _validLocations[static_cast<std::size_t>(index - 1)];
+                         };
+                         return row;
+                     }()}),
       _validLocations(std::move(validLocations)) {}
 
-int DebugMenuTop_Location::GetSliderValueForLevelName(const std::vector<std::string>& validLocations,
-                                                      const std::string& name) {
+int DebugMenuTop_Location::GetSliderValueForLevelName(
+    const std::vector<std::string>& validLocations, const std::string& name) {
     if (name.empty())
         return 0;
     const auto found = std::find(validLocations.begin(), validLocations.end(), name);

@@ -18,22 +18,20 @@ std::string CurrentLanguage() {
 }  // namespace
 
 DebugMenuTop_Language::DebugMenuTop_Language(std::vector<std::string> languages)
-    : DebugMenuPanel("Language",
-                     {[this, count = languages.size()] {
-                         DebugSliderRow row;
-                         row.caption = "Language";
-                         row.maxValue = count > 0 ? static_cast<float>(count - 1) : 0.0f;
-                         row.wholeNumbers = true;
-                         row.read = [this] { return static_cast<float>(IndexOf(CurrentLanguage())); };
-                         row.write = [this](float value) {
-                             Choose(static_cast<int>(std::floor(value)));
-                         };
-                         row.label = [this](float value) {
-                             const auto index = static_cast<std::size_t>(std::floor(value));
-                             return index < _languages.size() ? _languages[index] : std::string();
-                         };
-                         return row;
-                     }()}),
+    : DebugMenuPanel(
+          "Language", {[this, count = languages.size()] {
+              DebugSliderRow row;
+              row.caption = "Language";
+              row.maxValue = count > 0 ? static_cast<float>(count - 1) : 0.0f;
+              row.wholeNumbers = true;
+              row.read = [this] { return static_cast<float>(IndexOf(CurrentLanguage())); };
+              row.write = [this](float value) { Choose(static_cast<int>(std::floor(value))); };
+              row.label = [this](float value) {
+                  const auto index = static_cast<std::size_t>(std::floor(value));
+                  return index < _languages.size() ? _languages[index] : std::string();
+              };
+              return row;
+          }()}),
       _languages(std::move(languages)) {}
 
 void DebugMenuTop_Language::Awake() {

@@ -62,7 +62,8 @@ void DrawPanel(const DebugMenuPanel& panel) {
         if (ImGui::Checkbox(control.caption.c_str(), &on))
             control.toggle->SetIsOn(on);
     }
-    if (const platform::Text* note = panel.note(); note != nullptr && note->gameObject().activeSelf())
+    if (const platform::Text* note = panel.note();
+        note != nullptr && note->gameObject().activeSelf())
         ImGui::TextColored(DebugMenuLayout::kNoteColour, "%s", note->text().c_str());
     ImGui::Separator();
     ImGui::PopID();

@@ -37,9 +37,8 @@ void GameHistoryLogger::OnDisable() {
 
 void GameHistoryLogger::Subscribe(bool subscribe) {
     EventSystemHandler::Instance().SetSubscribed(
-        subscribe,
-        {{EventsIDs::ON_PLAYER_SCORE_MODIFIED,
-          EventCallback::Bind<&GameHistoryLogger::OnPlayerScoreModified>(this)}});
+        subscribe, {{EventsIDs::ON_PLAYER_SCORE_MODIFIED,
+                     EventCallback::Bind<&GameHistoryLogger::OnPlayerScoreModified>(this)}});
 }
 
 void GameHistoryLogger::Toggle() {

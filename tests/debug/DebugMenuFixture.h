@@ -24,7 +24,8 @@ protected:
     // The panel on a new object, started.
     template <class Panel, class... Args>
     Panel& Start(Args&&... args) {
-        auto& panel = scene.CreateGameObject("Panel").AddComponent<Panel>(std::forward<Args>(args)...);
+        auto& panel =
+            scene.CreateGameObject("Panel").AddComponent<Panel>(std::forward<Args>(args)...);
         Frame();
         return panel;
     }

@@ -177,7 +177,8 @@ struct SwitchCase {
 };
 
 const SwitchCase kSwitches[] = {
-    {"ShowOpponentsCards", Add<DebugMenuTop_ShowOpponentsCards>, &GlobalSettings::ShowOpponentsCards},
+    {"ShowOpponentsCards", Add<DebugMenuTop_ShowOpponentsCards>,
+     &GlobalSettings::ShowOpponentsCards},
     {"SimultaneousDeal", Add<DebugMenuTop_SimultaneousDeal>, &GlobalSettings::MixedDeal},
     {"EasyDeal", Add<DebugMenuTop_EasyDeal>, &GlobalSettings::EasyDeal},
     {"FullRightTableau", Add<DebugMenuTop_FullRightTableau>, &GlobalSettings::QuickFullTableau},
@@ -234,7 +235,8 @@ TEST_F(DebugMenuPanelTest, LocationNamesMapToSliderPlaces) {
     } cases[] = {{"", 0}, {"1", 1}, {"7", 7}, {"Location - 3", 0}, {"8", 0}};
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(DebugMenuTop_Location::GetSliderValueForLevelName(kLocations, row.name), row.place);
+        EXPECT_EQ(DebugMenuTop_Location::GetSliderValueForLevelName(kLocations, row.name),
+                  row.place);
     }
 }
 

@@ -38,7 +38,8 @@ protected:
                 platform::GameObject& history = platform::CreateUiObject(root, "History");
                 platform::GameObject& panel = platform::CreateUiObject(history, "Panel");
                 container = &platform::CreateUiObject(panel, "Logs");
-                button = &platform::CreateUiObject(history, "Toggle").AddComponent<platform::Button>();
+                button =
+                    &platform::CreateUiObject(history, "Toggle").AddComponent<platform::Button>();
                 logger = &history.AddComponent<GameHistoryLogger>();
                 logger->LineTemplate = MakeLine;
                 logger->HistoryPanel = &panel;
@@ -69,7 +70,8 @@ protected:
 TEST_F(GameHistoryLoggerTest, AHeartTheHumanTakesListsTheLossWithoutAPlusSignThenTheTotal) {
     score->ScoreForHeartTaken(1, std::nullopt);
 
-    EXPECT_EQ(Lines(), (std::vector<std::string>{" (-25) : Player received 1 heart", " Score: -25"}));
+    EXPECT_EQ(Lines(),
+              (std::vector<std::string>{" (-25) : Player received 1 heart", " Score: -25"}));
 }
 
 TEST_F(GameHistoryLoggerTest, APlaceScoreOfZeroIsListedWithAPlusSign) {
@@ -124,9 +126,10 @@ protected:
     platform::GameObject& Spawn() {
         platform::GameObject& root = platform::CreateUiRoot(scene, "Debug Panels");
         platform::CreateUiObject(root, "Other Panel");
-        root.AddComponent<DebugPanelsController>([](platform::GameObject& parent) -> platform::GameObject& {
-            return platform::CreateUiObject(parent, "History Panel");
-        });
+        root.AddComponent<DebugPanelsController>(
+            [](platform::GameObject& parent) -> platform::GameObject& {
+                return platform::CreateUiObject(parent, "History Panel");
+            });
         // The template's panel is made as the controller starts, after an object placed
         // later in the same build.
         platform::CreateUiObject(root, "Later Panel");

@@ -78,7 +78,8 @@ bool HeartsApp::Start() {
     platform::InstallSdlAudioAndHaptics(*_application, SoundLibrary::Clips());
     // The menu's frame runs headless too: its changes are the run's, drawn or not.
     if (_overlay != nullptr)
-        _application->AddFrameHook(platform::FramePhase::Render, [this] { _overlay->BuildFrame(); });
+        _application->AddFrameHook(platform::FramePhase::Render,
+                                   [this] { _overlay->BuildFrame(); });
     // Headless runs draw only the screenshot: the frames in between show nobody anything.
     if (!_arguments.headless || _drawHeadlessFrames) {
         _application->AddFrameHook(platform::FramePhase::Render, [this] {
@@ -96,13 +97,13 @@ bool HeartsApp::Start() {
 
 void HeartsApp::OpenDebugOverlay() {
     _overlay = std::make_unique<platform::ImGuiOverlay>(
-        *_window, platform::ImGuiOverlay::Content{
-                      DebugMenuTop::IsMenuShown,
-                      [] {
-                          if (DebugMenuTop* menu = DebugMenuTop::instance)
-                              DebugMenuView::Draw(*menu);
-                      },
-                      DebugMenuTop::ToggleMenu});
+        *_window,
+        platform::ImGuiOverlay::Content{DebugMenuTop::IsMenuShown,
+                                        [] {
+                                            if (DebugMenuTop* menu = DebugMenuTop::instance)
+                                                DebugMenuView::Draw(*menu);
+                                        },
+                                        DebugMenuTop::ToggleMenu});
     _renderer->SetOverlay(_overlay.get());
     _input->SetEventFilter(
         [overlay = _overlay.get()](const SDL_Event& event) { return overlay->TakeEvent(event); });

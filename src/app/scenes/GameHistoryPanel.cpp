@@ -61,8 +61,8 @@ GameObject& BuildHistoryPanel(GameObject& parent) {
     GameObject& logs = platform::CreateUiObject(panel, "Logs");
     SceneUi::Stretch(logs, kInset);
     auto& logger = root.AddComponent<GameHistoryLogger>();
-    platform::Button& toggle = SceneUi::AddButton(root, "Toggle", "HISTORY", SceneUi::kQuietButton,
-                                                  [] {});
+    platform::Button& toggle =
+        SceneUi::AddButton(root, "Toggle", "HISTORY", SceneUi::kQuietButton, [] {});
     SceneUi::Place(toggle.gameObject(), kTopLeft, kButtonPosition, kButtonSize);
     logger.LineTemplate = BuildLine;
     logger.HistoryPanel = &panel;

@@ -39,7 +39,9 @@ public:
 
     // Offered each polled event first; an event it returns true for goes no further (an
     // overlay's own input).
-    void SetEventFilter(std::function<bool(const SDL_Event&)> filter) { _filter = std::move(filter); }
+    void SetEventFilter(std::function<bool(const SDL_Event&)> filter) {
+        _filter = std::move(filter);
+    }
 
     // Reads every pending event.
     WindowEvents Poll(PointerInput& input);

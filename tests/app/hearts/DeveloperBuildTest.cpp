@@ -17,6 +17,7 @@
 #include "app/hearts/BuildSwitches.h"
 #include "app/hearts/HeartsApp.h"
 #include "app/hearts/PointerAutoplay.h"
+#include "app/hearts/TablePointer.h"
 #include "app/launch/LaunchFlowManager.h"
 #include "app/launch/LaunchScenes.h"
 #include "app/launch/PlaceholderTopLevelMenu.h"
@@ -31,6 +32,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -128,6 +130,19 @@ protected:
         app->Step(kDt);
     }
 
+    // A press on one frame and its release on the next, where the pointer reaches `target`.
+    void Tap(const platform::GameObject& target) {
+        const auto point = TablePointer::ReachablePoint(target);
+        ASSERT_TRUE(point.has_value()) << target.name() << " is out of the pointer's reach";
+        platform::PointerInput& input = platform::EventSystem::Current().input();
+        input.position = *point;
+        input.pressed = true;
+        input.pressBegan = true;
+        app->Step(kDt);
+        input.pressed = false;
+        app->Step(kDt);
+    }
+
     std::unique_ptr<HeartsApp> app;
 };
 
@@ -207,6 +222,23 @@ TEST_F(DeveloperBuildTest, TheMenuSetsUpTheNextMatchAndItsHistoryIsListed) {
     EXPECT_GT(changed, 40);
     const int bottom = kHeight - 2;
     EXPECT_EQ(withMenu.Green(kWidth / 2, bottom), withoutMenu.Green(kWidth / 2, bottom));
+}
+
+TEST_F(DeveloperBuildTest, ThePlaceholderMenuOpensTheDebugMenu) {
+    GlobalSettings::USE_THE_SKILLZ_BYPASS_LOBBY = true;
+    Launch(SkillzHandler::kTopLevelMenuScene);
+    const auto* placeholder = platform::FindObjectOfType<PlaceholderTopLevelMenu>();
+    ASSERT_NE(placeholder, nullptr);
+    const platform::Transform* button = placeholder->transform().Find("DEBUG MENU");
+    ASSERT_NE(button, nullptr);
+    // Once the launch's fade has cleared the menu.
+    ASSERT_TRUE(StepUntil(
+        [button] { return TablePointer::ReachablePoint(button->gameObject()).has_value(); },
+        kFramesToLaunch));
+
+    Tap(button->gameObject());
+
+    EXPECT_TRUE(DebugMenuTop::IsMenuShown());
 }
 
 TEST_F(DeveloperBuildTest, AShippingBuildHasNoWayIntoTheMenu) {

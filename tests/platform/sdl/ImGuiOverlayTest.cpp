@@ -57,9 +57,9 @@ protected:
     void SetUp() override {
         HeadlessWindow::SetUp();
         overlay = std::make_unique<platform::ImGuiOverlay>(
-            *window, platform::ImGuiOverlay::Content{[this] { return shown; },
-                                                     [this] { DrawWindow(); },
-                                                     [this] { shown = !shown; }});
+            *window,
+            platform::ImGuiOverlay::Content{[this] { return shown; }, [this] { DrawWindow(); },
+                                            [this] { shown = !shown; }});
     }
 
     void TearDown() override {

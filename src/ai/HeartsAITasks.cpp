@@ -30,6 +30,7 @@
 #include "ai/conditions/IHaveTheHighestCardLeftOfSuit.h"
 #include "ai/conditions/INeedMoreCardsToPass.h"
 #include "ai/conditions/IReceivedCard.h"
+#include "ai/conditions/NobodyHasTakenPenaltyCards.h"
 #include "ai/conditions/OpponentHasPlayedInTheTrick.h"
 #include "ai/conditions/OpponentHasShownVoidInSuit.h"
 #include "ai/conditions/OpponentIsGoingToWinTrick.h"
@@ -85,6 +86,7 @@ void RegisterHeartsAITasks(platform::bt::TaskRegistry& registry) {
     Register<IHaveTheHighestCardLeftOfSuit>(registry);
     Register<INeedMoreCardsToPass>(registry);
     Register<IReceivedCard>(registry);
+    Register<NobodyHasTakenPenaltyCards>(registry);
     Register<OpponentHasPlayedInTheTrick>(registry);
     Register<OpponentHasShownVoidInSuit>(registry);
     Register<OpponentIsGoingToWinTrick>(registry);

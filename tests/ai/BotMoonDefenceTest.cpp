@@ -193,6 +193,25 @@ INSTANTIATE_TEST_SUITE_P(
                     1}),
     RowName<DefenceCase>);
 
+// Nobody has taken a penalty card yet; seat 2 leads and the bot is void in its suit.
+INSTANTIATE_TEST_SUITE_P(
+    BeforeAnyPenaltyCard, BotMoonDefence,
+    testing::Values(
+        DefenceCase{
+            "ThrowsALowHeartAndKeepsTheHighestLeft", {"", "", "", ""}, "AD 3D", "9C 3H AH", "3H"},
+        DefenceCase{"ThrowsItsHighestHeartWhenItIsNotTheHighestLeft",
+                    {"", "", "", ""},
+                    "AD 3D",
+                    "9C 3H KH",
+                    "KH"},
+        DefenceCase{"ThrowsTheQueenOfSpadesFirst", {"", "", "", ""}, "AD 3D", "QS 3H AH", "QS"},
+        DefenceCase{"ThrowsTheHighestHeartOnceTwoPlayersHaveTakenPenaltyCards",
+                    {"", "2H", "", "4H"},
+                    "AD 3D",
+                    "9C 3H AH",
+                    "AH"}),
+    RowName<DefenceCase>);
+
 // Two players hold penalty cards: nobody can shoot, and the bot leads a trick of its own.
 INSTANTIATE_TEST_SUITE_P(OnceTheMoonIsStopped, BotMoonDefence,
                          testing::Values(DefenceCase{"LeadsItsLowestHeartOnceHeartsAreBroken",

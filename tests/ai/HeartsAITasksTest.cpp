@@ -169,6 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
             "IReceivedCardHeartsOnly",
             R"(<Condition task="IReceivedCard" ReceivedQueenOfSpades="false" MinHeartCount="3"/>)",
             "Condition IReceivedCard: I received  3 Hearts"},
+        LabelCase{"NobodyHasTakenPenaltyCards", R"(<Condition task="NobodyHasTakenPenaltyCards"/>)",
+                  "Condition NobodyHasTakenPenaltyCards"},
         LabelCase{"OpponentHasPlayedInTheTrick",
                   R"(<Condition task="OpponentHasPlayedInTheTrick"/>)",
                   "Condition OpponentHasPlayedInTheTrick"},

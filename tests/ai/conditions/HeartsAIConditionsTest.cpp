@@ -252,6 +252,38 @@ INSTANTIATE_TEST_SUITE_P(
                       "3D", kNothingTaken, kNobody, false}),
     RowName);
 
+INSTANTIATE_TEST_SUITE_P(
+    NobodyHasTakenPenaltyCards, ConditionAnswer,
+    testing::Values(ConditionCase{"NothingTaken",
+                                  R"(<Condition task="NobodyHasTakenPenaltyCards"/>)", "", "3C",
+                                  kNothingTaken, kNobody, true},
+                    ConditionCase{"OnlyCleanTricksTaken",
+                                  R"(<Condition task="NobodyHasTakenPenaltyCards"/>)",
+                                  "",
+                                  "3C",
+                                  {"2C 3D", "", "KS AS", ""},
+                                  kNobody,
+                                  true},
+                    ConditionCase{"AHeartTakenByAnother",
+                                  R"(<Condition task="NobodyHasTakenPenaltyCards"/>)",
+                                  "",
+                                  "3C",
+                                  {"", "", "2C 4H", ""},
+                                  kNobody,
+                                  false},
+                    ConditionCase{"TheQueenTakenByTheBot",
+                                  R"(<Condition task="NobodyHasTakenPenaltyCards"/>)",
+                                  "",
+                                  "3C",
+                                  {"QS", "", "", ""},
+                                  kNobody,
+                                  false},
+                    // Still in play, not taken yet.
+                    ConditionCase{"AHeartInTheTrick",
+                                  R"(<Condition task="NobodyHasTakenPenaltyCards"/>)", "2C 5H",
+                                  "3C", kNothingTaken, kNobody, true}),
+    RowName);
+
 // Played cards are the ones in the discard piles and in the trick in play.
 INSTANTIATE_TEST_SUITE_P(
     IHaveTheHighestCardLeftOfSuit, ConditionAnswer,

@@ -15,6 +15,9 @@ struct AnalyticEvnNames {
     // The match scene opened; the intro started the game.
     static constexpr std::string_view EvnSkillzMatchStart = "EvnSkillzMatchStart";
     static constexpr std::string_view EvnHeartsGameStart = "EvnHeartsGameStart";
+    // A banner of another game was shown; tapped.
+    static constexpr std::string_view EvnxPromoShow = "EvnxPromoShow";
+    static constexpr std::string_view EvnxPromoTap = "EvnxPromoTap";
 
     // Milestones, indexed by the count (or page, or hand) less one.
     static constexpr std::array<std::string_view, 3> MatchStarts = {

@@ -58,6 +58,19 @@ bool ACardFlies() {
     });
 }
 
+// A headless match of seed 1 autoplayed by the first-card policy, at the size the
+// benchmark's first two arguments give.
+HeartsArguments AutoplayArguments(const benchmark::State& state) {
+    HeartsArguments arguments;
+    arguments.headless = true;
+    arguments.width = static_cast<int>(state.range(0));
+    arguments.height = static_cast<int>(state.range(1));
+    arguments.dt = kDt;
+    arguments.seed = 1;
+    arguments.autoplay = SimHuman::First;
+    return arguments;
+}
+
 // Arguments: width, height.
 void TableFrame(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -68,14 +81,7 @@ void TableFrame(benchmark::State& state) {
     std::vector<double> all;
     int drawn = 0;
     for (auto _ : state) {
-        HeartsArguments arguments;
-        arguments.headless = true;
-        arguments.width = static_cast<int>(state.range(0));
-        arguments.height = static_cast<int>(state.range(1));
-        arguments.dt = kDt;
-        arguments.seed = 1;
-        arguments.autoplay = SimHuman::First;
-        HeartsApp app(arguments);
+        HeartsApp app(AutoplayArguments(state));
         app.DrawHeadlessFrames();
         if (!app.Start()) {
             state.SkipWithError("no window or no match");
@@ -129,12 +135,7 @@ void LocationLoad(benchmark::State& state) {
     double loading = 0.0;
     int frames = 0;
     for (auto _ : state) {
-        HeartsArguments arguments;
-        arguments.headless = true;
-        arguments.width = static_cast<int>(state.range(0));
-        arguments.height = static_cast<int>(state.range(1));
-        arguments.dt = kDt;
-        arguments.autoplay = SimHuman::First;
+        HeartsArguments arguments = AutoplayArguments(state);
         arguments.params = {{"location_override", std::to_string(state.range(2))}};
         HeartsApp app(arguments);
         if (!app.Start()) {

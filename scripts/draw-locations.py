@@ -39,6 +39,15 @@ def table_outline():
 
 # ---- 1: garden terrace --------------------------------------------------------------
 
+def flower(x, y, reach, petal, colour, heart, opacity):
+    """Five petals round a heart."""
+    petals = "".join(f'<circle cx="{x + reach * math.cos(a * 2 * math.pi / 5):.1f}" '
+                     f'cy="{y + reach * math.sin(a * 2 * math.pi / 5):.1f}" r="{petal}" '
+                     f'fill="{colour}" fill-opacity="{opacity}"/>' for a in range(5))
+    return petals + (f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{petal * 0.65:.1f}" fill="{heart}" '
+                     f'fill-opacity="{opacity}"/>')
+
+
 def garden_background():
     defs, base, shade = vignette("#2b8a4b")
     lines = []
@@ -49,15 +58,9 @@ def garden_background():
         lines.append(f'<path d="M{x},0 L{x - H * 0.6},{H}" stroke="#e8ffd8" stroke-opacity="0.07" '
                      f'stroke-width="7"/>')
     rnd = random.Random(1)
-    flowers = []
-    for _ in range(40):
-        x, y = rnd.uniform(0, W), rnd.uniform(0, H)
-        colour = rnd.choice(["#ffd1e8", "#fff3a0", "#ffffff"])
-        for a in range(5):
-            ang = a * 2 * math.pi / 5
-            flowers.append(f'<circle cx="{x + 9 * math.cos(ang):.1f}" cy="{y + 9 * math.sin(ang):.1f}" '
-                           f'r="6" fill="{colour}" fill-opacity="0.16"/>')
-        flowers.append(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="4" fill="#ffc400" fill-opacity="0.2"/>')
+    flowers = [flower(rnd.uniform(0, W), rnd.uniform(0, H), 9, 6,
+                      rnd.choice(["#ffd1e8", "#fff3a0", "#ffffff"]), "#ffc400", 0.18)
+               for _ in range(40)]
     return svg(W, H, base + "".join(lines) + "".join(flowers) + shade + table_outline(), defs)
 
 
@@ -74,13 +77,8 @@ def garden_footer():
         r = rnd.uniform(30, 44)
         parts.append(f'<circle cx="{x}" cy="{210 - r * 0.3:.0f}" r="{r:.0f}" fill="#2f8a43"/>')
     for _ in range(36):
-        x, y = rnd.uniform(10, FW - 10), rnd.uniform(150, 225)
-        colour = rnd.choice(["#ff6fa8", "#ffe066", "#ffffff", "#c58cff"])
-        for a in range(5):
-            ang = a * 2 * math.pi / 5
-            parts.append(f'<circle cx="{x + 7 * math.cos(ang):.1f}" cy="{y + 7 * math.sin(ang):.1f}" '
-                         f'r="5.5" fill="{colour}"/>')
-        parts.append(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="3.5" fill="#ffb300"/>')
+        parts.append(flower(rnd.uniform(10, FW - 10), rnd.uniform(150, 225), 7, 5.5,
+                            rnd.choice(["#ff6fa8", "#ffe066", "#ffffff", "#c58cff"]), "#ffb300", 1))
     return svg(FW, FH, "".join(parts))
 
 

@@ -21,9 +21,9 @@ class TextCache;
 }  // namespace platform
 
 // The hearts program: the window (hidden when headless), the card and medal art and the
-// pictures loaded from the assets, drawing
-// the interface and feeding it the pointer, the splash clip's pictures, and the frame loop
-// around the launch or the match at the table (AppMatchRun). In builds with debug options
+// pictures loaded from the assets, drawing the interface and feeding it the pointer, the
+// splash clip's pictures, and the frame loop around the launch or the match at the table
+// (AppMatchRun). In builds with debug options
 // the debug menu is drawn over it all (F1 shows and leaves it).
 class HeartsApp {
 public:
@@ -53,7 +53,7 @@ public:
 
 private:
     // Paints the card and medal art at the size they are shown at, when that or the card
-    // face options changed (or the art was lost).
+    // face options changed (or the art was lost), and draws the loaded pictures again.
     bool PaintArtForScreen();
     // The debug menu's layer over the game, and its first go at every event.
     void OpenDebugOverlay();

@@ -13,6 +13,7 @@
 #include "engine/events/ScoreTracking.h"
 #include "rules/PlayerScoreTracking.h"
 #include "rules/ScoreController.h"
+#include "engine/events/EventInfoCast.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ std::vector<std::pair<std::string_view, EventCallback>> MatchRecorder::Subscript
 }
 
 void MatchRecorder::OnGameStart(const void*, const IEventInfo* info) {
-    const auto* game = dynamic_cast<const GameEventInfo*>(info);
+    const auto* game = EventInfoCast<GameEventInfo>(info);
     if (game == nullptr)
         return;
     _players = game->Players;
@@ -65,7 +66,7 @@ void MatchRecorder::OnGameStart(const void*, const IEventInfo* info) {
 }
 
 void MatchRecorder::OnNewRoundStart(const void*, const IEventInfo* info) {
-    const auto* game = dynamic_cast<const GameEventInfo*>(info);
+    const auto* game = EventInfoCast<GameEventInfo>(info);
     if (game == nullptr || _players.empty())
         return;
     StartHand(game->CurrentRound);
@@ -83,7 +84,7 @@ void MatchRecorder::StartHand(int index) {
 }
 
 void MatchRecorder::OnCardsPassed(const void*, const IEventInfo* info) {
-    const auto* passed = dynamic_cast<const PassTurnResultInfo*>(info);
+    const auto* passed = EventInfoCast<PassTurnResultInfo>(info);
     if (!_trace || passed == nullptr || _record.hands.empty())
         return;
     for (const CardsExchange& exchange : passed->CardsExchanged->Exchanges)
@@ -92,7 +93,7 @@ void MatchRecorder::OnCardsPassed(const void*, const IEventInfo* info) {
 }
 
 void MatchRecorder::OnTrickCollected(const void*, const IEventInfo* info) {
-    const auto* trick = dynamic_cast<const CardTrickResult*>(info);
+    const auto* trick = EventInfoCast<CardTrickResult>(info);
     if (!_trace || trick == nullptr || _record.hands.empty())
         return;
     MatchRecord::Trick& recorded = CurrentHand().tricks.emplace_back();
@@ -102,7 +103,7 @@ void MatchRecorder::OnTrickCollected(const void*, const IEventInfo* info) {
 }
 
 void MatchRecorder::OnShootingToTheMoon(const void*, const IEventInfo* info) {
-    const auto* shot = dynamic_cast<const ScoreTracking*>(info);
+    const auto* shot = EventInfoCast<ScoreTracking>(info);
     if (shot == nullptr || _record.hands.empty())
         return;
     CurrentHand().moon = SeatOf(shot->Player);

@@ -11,6 +11,7 @@
 #include "engine/events/CardTrickPlay.h"
 #include "engine/events/TrickTurnInfo.h"
 #include "rules/PlayerScoreTracking.h"
+#include "engine/events/EventInfoCast.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ const CardList& BasePlayer::CollectPlayableCards(const RoundDescription& roundDe
 }
 
 void BasePlayer::OnCardsSelected(const void*, const IEventInfo* eventInfo) {
-    const auto* info = dynamic_cast<const TrickTurnInfo*>(eventInfo);
+    const auto* info = EventInfoCast<TrickTurnInfo>(eventInfo);
     if (info == nullptr)
         return;
     _selectedCards = info->SelectedCards;

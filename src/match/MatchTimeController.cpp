@@ -156,6 +156,9 @@ void MatchTimeController::PlayTimeDisplayEffect(std::string_view group) const {
 }
 
 void MatchTimeController::ThresholdCues(float newTime, float oldTime) {
+    // A frame of no time crosses no mark; most frames of a simulated match are such.
+    if (newTime == oldTime)
+        return;
     const auto downThrough = [newTime, oldTime](float mark) {
         return newTime <= mark && mark < oldTime;
     };

@@ -14,6 +14,7 @@
 #include "services/HapticsManager.h"
 #include "services/SoundManager.h"
 #include "services/SoundNames.h"
+#include "engine/events/EventInfoCast.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ void HumanPlayerScoreTraking::SetPlayerRoundRank(int rank) {
 
 void HumanPlayerScoreTraking::OnNewRound(const void* sender, const IEventInfo* eventInfo) {
     PlayerScoreTracking::OnNewRound(sender, eventInfo);
-    const auto* record = dynamic_cast<const GameEventInfo*>(eventInfo);
+    const auto* record = EventInfoCast<GameEventInfo>(eventInfo);
     if (record == nullptr)
         return;
     // The hand that ended keeps a record even when nothing happened to the human in it.

@@ -12,6 +12,7 @@
 #include "rules/RulesController.h"
 #include "services/SoundManager.h"
 #include "services/SoundNames.h"
+#include "engine/events/EventInfoCast.h"
 
 PlayerScoreTracking::PlayerScoreTracking(const RulesController& rulesController,
                                          const BasePlayer& player)
@@ -130,7 +131,7 @@ void PlayerScoreTracking::OnNewRound(const void*, const IEventInfo*) {
 }
 
 const ScoreTracking* PlayerScoreTracking::OpponentRecord(const IEventInfo* eventInfo) const {
-    const auto* record = dynamic_cast<const ScoreTracking*>(eventInfo);
+    const auto* record = EventInfoCast<ScoreTracking>(eventInfo);
     if (record == nullptr || record->Player == nullptr || record->Player == &_referencePlayer)
         return nullptr;
     return record;

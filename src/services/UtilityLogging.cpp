@@ -24,10 +24,6 @@ void WriteGated(platform::LogLevel level, bool condition, const char* system,
 
 }  // namespace
 
-bool IsDebugLogOn(const ConditionalDebug& record) {
-    return GlobalSettings::ALLOW_DEBUG_LOGS && record.enableDebug;
-}
-
 void ConditionalDebugLog(const ConditionalDebug& record, std::string_view message) {
     WriteGated(platform::LogLevel::Info, record.enableDebug, record.systemName, message);
 }

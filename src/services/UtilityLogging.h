@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "services/GlobalSettings.h"
+
 // The conditional logger every logging class uses. Gated lines are written
 // only while GlobalSettings::ALLOW_DEBUG_LOGS and the owner's flag are both on;
 // warnings are always written.
@@ -20,8 +22,10 @@ struct ConditionalDebug {
 };
 
 // Whether the record's gated lines are written now; callers test it before building a
-// costly message.
-bool IsDebugLogOn(const ConditionalDebug& record);
+// costly message. Inline: the bots ask it at every condition they check.
+inline bool IsDebugLogOn(const ConditionalDebug& record) {
+    return GlobalSettings::ALLOW_DEBUG_LOGS && record.enableDebug;
+}
 
 void ConditionalDebugLog(const ConditionalDebug& record, std::string_view message);
 void ConditionalDebugLog(bool condition, std::string_view message);

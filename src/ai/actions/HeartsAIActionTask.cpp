@@ -8,6 +8,7 @@
 #include "ai/HeartsAIValues.h"
 #include "ai/TurnDecisionController.h"
 #include "cards/Card.h"
+#include "platform/bt/Blackboard.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -72,7 +73,11 @@ std::string HeartsAIActionTask::SuitListText(const std::vector<Suit>& suits) {
 }
 
 void HeartsAIActionTask::OnExecute(platform::bt::Blackboard& blackboard) {
-    _variables.emplace(blackboard);
+    if (!_variables || &_variables->Blackboard() != &blackboard ||
+        _variablesRevision != blackboard.Revision()) {
+        _variables.emplace(blackboard);
+        _variablesRevision = blackboard.Revision();
+    }
     _result = true;
     RestrictedExecute();
     FinishAction(_result);

@@ -15,10 +15,11 @@ class Card;
 class HeartsAIValues;
 class TurnDecisionController;
 
-// Base of the bots' actions. A run builds a fresh view of the bot's values, does the
-// task's work in RestrictedExecute and ends in the same step: with success unless the
-// task called ReturnFalse. Ending the action by hand is refused with an error line, so
-// no task can leave a run open.
+// Base of the bots' actions. A run sees the bot's values bound now (its view of them is
+// rebuilt only when the blackboard has changed since the last run), does the task's work
+// in RestrictedExecute and ends in the same step: with success unless the task called
+// ReturnFalse. Ending the action by hand is refused with an error line, so no task can
+// leave a run open.
 class HeartsAIActionTask : public platform::bt::ActionTask {
 public:
     static constexpr std::string_view kManualEndError =
@@ -67,6 +68,8 @@ private:
     void OnExecute(platform::bt::Blackboard& blackboard) final;
 
     std::optional<HeartsAIBlackBoard> _variables;
+    // The blackboard's revision when _variables was built.
+    unsigned _variablesRevision = 0;
     bool _result = true;
     // The card PlayOrFail hands over, kept so that a play allocates nothing.
     CardList _play;

@@ -19,6 +19,7 @@
 #include "engine/events/PassTurnResultInfo.h"
 #include "engine/events/TrickTurnStartInfo.h"
 #include "engine/events/TrickWinnerInfo.h"
+#include "engine/events/EventInfoCast.h"
 
 namespace {
 
@@ -169,7 +170,7 @@ void HeadlessTable::OnDealt(const void*, const IEventInfo*) {
 }
 
 void HeadlessTable::OnPassEnd(const void*, const IEventInfo* info) {
-    const auto* result = dynamic_cast<const PassTurnResultInfo*>(info);
+    const auto* result = EventInfoCast<PassTurnResultInfo>(info);
     if (result == nullptr || result->CardsExchanged == nullptr)
         return;
     for (const CardsExchange& exchange : result->CardsExchanged->Exchanges)
@@ -178,12 +179,12 @@ void HeadlessTable::OnPassEnd(const void*, const IEventInfo* info) {
 
 void HeadlessTable::OnTrickTurnStart(const void*, const IEventInfo* info) {
     _passingPhase = false;
-    if (const auto* start = dynamic_cast<const TrickTurnStartInfo*>(info))
+    if (const auto* start = EventInfoCast<TrickTurnStartInfo>(info))
         _round = start->CurrentRoundDescription;
 }
 
 void HeadlessTable::OnMarkPlayableCards(const void* sender, const IEventInfo* info) {
-    const auto* marked = dynamic_cast<const TrickTurnInfo*>(info);
+    const auto* marked = EventInfoCast<TrickTurnInfo>(info);
     if (marked == nullptr)
         return;
     // Only the human player asks the table for its choice.
@@ -195,18 +196,18 @@ void HeadlessTable::OnMarkPlayableCards(const void* sender, const IEventInfo* in
 }
 
 void HeadlessTable::OnCardPlayed(const void*, const IEventInfo* info) {
-    if (const auto* play = dynamic_cast<const CardTrickPlay*>(info))
+    if (const auto* play = EventInfoCast<CardTrickPlay>(info))
         Queue(AnswerKind::CardLanded, play->PlayedBy);
 }
 
 void HeadlessTable::OnHighlightWinner(const void*, const IEventInfo* info) {
-    if (const auto* winner = dynamic_cast<const TrickWinnerInfo*>(info))
+    if (const auto* winner = EventInfoCast<TrickWinnerInfo>(info))
         Queue(AnswerKind::WinnerHighlighted, winner->TrickWinner, winner->AnimationCallBack,
               winner->WinnerIndex);
 }
 
 void HeadlessTable::OnPutCardsInDiscardPile(const void*, const IEventInfo* info) {
-    if (const auto* result = dynamic_cast<const CardTrickResult*>(info))
+    if (const auto* result = EventInfoCast<CardTrickResult>(info))
         Queue(AnswerKind::CardsCollected, result->Winner, result->TweenCallback,
               result->LeadPlayerIndex);
 }

@@ -17,6 +17,7 @@ void BehaviourTreeOwner::SetTree(std::unique_ptr<BehaviourTree> tree) {
 
 void BehaviourTreeOwner::RunTree(Completion onComplete) {
     _requests.push_back(std::move(onComplete));
+    RefreshIdle();
 }
 
 void BehaviourTreeOwner::CancelRuns() {
@@ -24,6 +25,7 @@ void BehaviourTreeOwner::CancelRuns() {
     _requests.erase(_requests.begin() + static_cast<std::ptrdiff_t>(started), _requests.end());
     if (_running)
         _requests.front() = nullptr;
+    RefreshIdle();
 }
 
 void BehaviourTreeOwner::Update() {
@@ -47,6 +49,7 @@ void BehaviourTreeOwner::Finish(bool success) {
     Completion onComplete = std::move(_requests.front());
     _requests.pop_front();
     _running = false;
+    RefreshIdle();
     if (onComplete)
         onComplete(success);
 }

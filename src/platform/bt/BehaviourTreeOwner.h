@@ -18,6 +18,8 @@ class BehaviourTreeOwner : public Component {
 public:
     using Completion = std::function<void(bool success)>;
 
+    BehaviourTreeOwner() { SetUpdateIdle(true); }
+
     // Refused, with an error logged, while a run is going on.
     void SetTree(std::unique_ptr<BehaviourTree> tree);
     const BehaviourTree* tree() const { return _tree.get(); }
@@ -36,6 +38,8 @@ protected:
 
 private:
     void Finish(bool success);
+    // Frames without a run to tick skip this owner.
+    void RefreshIdle() { SetUpdateIdle(!_running && _requests.empty()); }
 
     std::unique_ptr<BehaviourTree> _tree;
     Blackboard _blackboard;

@@ -4,11 +4,14 @@ namespace platform::bt {
 
 void Blackboard::Remove(std::string_view name) {
     const auto found = Locate(_variables, name);
-    if (found != _variables.end())
+    if (found != _variables.end()) {
         _variables.erase(found);
+        ++_revision;
+    }
 }
 
 void Blackboard::Store(const std::string& name, Variable variable) {
+    ++_revision;
     const auto found = Locate(_variables, name);
     if (found != _variables.end())
         found->second = std::move(variable);

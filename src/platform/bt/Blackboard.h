@@ -33,6 +33,9 @@ public:
     }
 
     void Remove(std::string_view name);
+    // Changes whenever a variable is stored or removed, so a reader can keep what it
+    // found for as long as the revision stays the one it read at.
+    unsigned Revision() const { return _revision; }
     bool Has(std::string_view name) const { return Locate(_variables, name) != _variables.end(); }
 
     // The variable as a T; null when it is missing or holds another type.
@@ -75,6 +78,7 @@ private:
     std::string MismatchMessage(std::string_view name, const std::string& wanted) const;
 
     Variables _variables;
+    unsigned _revision = 0;
 };
 
 }  // namespace platform::bt

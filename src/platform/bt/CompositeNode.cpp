@@ -8,6 +8,7 @@ CompositeNode::CompositeNode(std::string label, Status stopOn, ChildList childre
     : _label(std::move(label)), _stopOn(stopOn), _children(std::move(children)) {}
 
 Status CompositeNode::Tick(Blackboard& blackboard) {
+    _ticked = true;
     for (; _current < _children.size(); ++_current) {
         const Status status = _children[_current]->Tick(blackboard);
         if (status == Status::Running)
@@ -22,6 +23,9 @@ Status CompositeNode::Tick(Blackboard& blackboard) {
 }
 
 void CompositeNode::Renew() {
+    if (!_ticked)
+        return;
+    _ticked = false;
     _current = 0;
     for (const auto& child : _children)
         child->Renew();

@@ -32,6 +32,9 @@ private:
     ChildList _children;
     // The child to tick first: the running one, or 0 between runs.
     std::size_t _current = 0;
+    // Ticked since built or renewed: an untouched branch has nothing to renew, and most
+    // of a bot's tree never runs in a match.
+    bool _ticked = false;
 };
 
 }  // namespace platform::bt

@@ -21,6 +21,8 @@ public:
 
     // Initialises the task on its first tick, then runs it.
     Status Tick(Blackboard& blackboard);
+    // Whether it has been ticked: a task never ticked is still as it was made.
+    bool HasTicked() const { return _initialized; }
 
 protected:
     // Once, before the task's first run, with its tree's blackboard.

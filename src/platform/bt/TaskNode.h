@@ -41,7 +41,11 @@ public:
     InlineTaskNode(const TaskType& type, const T& prototype)
         : TaskNode(type, _taskCopy), _prototype(&prototype), _taskCopy(prototype) {}
 
-    void Renew() override { _taskCopy = *_prototype; }
+    // A task never ticked is still the copy it was made as.
+    void Renew() override {
+        if (_taskCopy.HasTicked())
+            _taskCopy = *_prototype;
+    }
 
 private:
     const T* _prototype;

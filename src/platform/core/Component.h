@@ -54,6 +54,9 @@ protected:
     // does not override them (most do not, and a frame visits every component).
     virtual void Update() { _updateIsEmpty = true; }
     virtual void LateUpdate() { _lateUpdateIsEmpty = true; }
+    // While idle the frame calls neither Update nor LateUpdate, and the component keeps
+    // its place among the others: for one that has nothing to do in most frames.
+    void SetUpdateIdle(bool idle) { _updateIdle = idle; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // Heard by live components when the app's focus or background state changes.
@@ -86,6 +89,7 @@ private:
     bool _started = false;
     bool _updateIsEmpty = false;
     bool _lateUpdateIsEmpty = false;
+    bool _updateIdle = false;
     bool _destroyCalled = false;
     // Created inside a scene build or template instantiation: wakes when it ends.
     bool _awaitingBatch = false;

@@ -1,5 +1,7 @@
 #include "platform/core/SequenceScheduler.h"
 
+#include <algorithm>
+
 #include "platform/core/SequenceRunner.h"
 
 namespace platform {
@@ -24,6 +26,10 @@ SequenceHandle SequenceScheduler::Start(const Component& owner, Sequence sequenc
 }
 
 void SequenceScheduler::StopAll(const Component& owner) {
+    // Every component asks when it goes away; most own no sequence.
+    const auto owned = [&owner](const auto& runner) { return &runner->owner() == &owner; };
+    if (std::none_of(_runners.begin(), _runners.end(), owned))
+        return;
     const auto runners = _runners;
     for (const auto& runner : runners) {
         if (&runner->owner() == &owner)

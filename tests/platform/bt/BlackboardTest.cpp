@@ -21,6 +21,30 @@ TEST(Blackboard, BoundObjectIsReadInPlace) {
     EXPECT_EQ(blackboard.Find<DecisionState>("Values"), &state);
 }
 
+TEST(Blackboard, ItsRevisionChangesWithEveryStoreAndRemovalButNotWithReads) {
+    DecisionState state;
+    Blackboard blackboard;
+    unsigned revision = blackboard.Revision();
+    const auto changed = [&] {
+        const bool moved = blackboard.Revision() != revision;
+        revision = blackboard.Revision();
+        return moved;
+    };
+    blackboard.Bind("Values", state);
+    EXPECT_TRUE(changed()) << "bound";
+    blackboard.Bind("Values", state);
+    EXPECT_TRUE(changed()) << "bound again: a reader cannot tell it is the same object";
+    blackboard.Set("Runs", 1);
+    EXPECT_TRUE(changed()) << "set";
+    blackboard.Find<DecisionState>("Values");
+    blackboard.Get<int>("Runs");
+    EXPECT_FALSE(changed()) << "read";
+    blackboard.Remove("Missing");
+    EXPECT_FALSE(changed()) << "nothing removed";
+    blackboard.Remove("Runs");
+    EXPECT_TRUE(changed()) << "removed";
+}
+
 TEST(Blackboard, StoredValueIsKeptByTheBlackboard) {
     Blackboard blackboard;
     {

@@ -181,6 +181,36 @@ TEST_F(ApplicationTest, ComponentsWithoutFrameCallbacksLeaveThePassesOthersKeepT
                                 "UpdateOnly.Update", "Late.Update", "Late.LateUpdate"}));
 }
 
+// A recorder that can be sent idle and woken, as a component waiting for work does.
+class Sleeper final : public Recorder {
+public:
+    using Recorder::Recorder;
+    void SetIdle(bool idle) { SetUpdateIdle(idle); }
+};
+
+TEST_F(ApplicationTest, AnIdleComponentIsSkippedAndWokenItRunsInItsOwnPlace) {
+    GameObject& object = scene.CreateGameObject("object");
+    auto& waker = object.AddComponent<Recorder>(journal, "Waker");
+    auto& sleeper = object.AddComponent<Sleeper>(journal, "Sleeper");
+    object.AddComponent<Recorder>(journal, "After");
+    app.Tick(0.1f);
+    sleeper.SetIdle(true);
+    journal.clear();
+    app.Tick(0.1f);
+    EXPECT_EQ(journal, (Journal{"Waker.Update", "After.Update", "Waker.LateUpdate",
+                                "After.LateUpdate"}));
+
+    // Woken by a component before it in the same frame: it runs that frame, in its place.
+    waker.react = [&sleeper](const std::string& callback) {
+        if (callback == "Update")
+            sleeper.SetIdle(false);
+    };
+    journal.clear();
+    app.Tick(0.1f);
+    EXPECT_EQ(journal, (Journal{"Waker.Update", "Sleeper.Update", "After.Update",
+                                "Waker.LateUpdate", "Sleeper.LateUpdate", "After.LateUpdate"}));
+}
+
 platform::Sequence NoteEachFrame(Journal& journal) {
     for (;;) {
         co_await platform::NextFrame();

@@ -100,6 +100,7 @@ void Application::ComponentList::Compact() {
 }
 
 void Application::Register(Component& component) {
+    ++s_componentsGeneration;
     _components.Add(component);
     _updating.Add(component);
     _lateUpdating.Add(component);
@@ -109,6 +110,7 @@ void Application::Register(Component& component) {
 void Application::Unregister(Component& component) {
     const std::size_t index = component._registryIndex;
     if (index < _components.entries.size() && _components.entries[index] == &component) {
+        ++s_componentsGeneration;
         _components.Remove(component);
         _updating.Remove(component);
         _lateUpdating.Remove(component);

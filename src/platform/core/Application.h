@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -56,6 +57,9 @@ public:
     // Every component in creation order; entries are null for components destroyed
     // during this frame.
     const std::vector<Component*>& Components() const { return _components.entries; }
+    // Changes whenever a component joins or leaves any application, so that what a search
+    // of Components() found can be kept while it stays the same.
+    static std::uint64_t componentsGeneration() { return s_componentsGeneration; }
 
 private:
     friend class Component;
@@ -100,6 +104,9 @@ private:
     void RunHooks(FramePhase phase);
     void ProcessDestroyQueue();
     void CompactComponents();
+
+    // Starts at 1: a search's cache made before any component (generation 0) is stale.
+    static inline std::uint64_t s_componentsGeneration = 1;
 
     ComponentList _components{{}, &Component::_registryIndex};
     // Those the Update and LateUpdate passes visit: most components override neither.

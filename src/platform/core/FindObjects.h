@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Application.h"
@@ -11,18 +12,32 @@
 namespace platform {
 
 namespace detail {
+// Every registered component of type T in creation order, found again only after a
+// component came or went: most frames search the same scene many times.
+template <class T>
+const std::vector<T*>& ComponentsOfType() {
+    static std::uint64_t generation = 0;
+    static std::vector<T*> found;
+    if (generation == Application::componentsGeneration())
+        return found;
+    found.clear();
+    for (Component* component : Application::Current().Components()) {
+        if (auto* match = dynamic_cast<T*>(component))
+            found.push_back(match);
+    }
+    generation = Application::componentsGeneration();
+    return found;
+}
+
 template <class T>
 std::vector<T*> FindObjects(bool includeInactive, std::size_t limit) {
     std::vector<T*> found;
-    for (Component* component : Application::Current().Components()) {
-        if (component == nullptr ||
-            (!includeInactive && !component->gameObject().activeInHierarchy()))
+    for (T* component : ComponentsOfType<T>()) {
+        if (!includeInactive && !component->gameObject().activeInHierarchy())
             continue;
-        if (auto* match = dynamic_cast<T*>(component)) {
-            found.push_back(match);
-            if (found.size() == limit)
-                break;
-        }
+        found.push_back(component);
+        if (found.size() == limit)
+            break;
     }
     return found;
 }

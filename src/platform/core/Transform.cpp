@@ -58,13 +58,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     std::unique_ptr<GameObject> owned = self.TakeFromSiblings();
     Scene& scene = newParent != nullptr ? *newParent->_scene : *self._scene;
     self._parent = newParent;
+    PlacementChanged();
     (newParent != nullptr ? newParent->_children : scene._roots).push_back(std::move(owned));
     self.MoveToScene(scene);
 
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetEulerAngles(worldAngles);
-        _localScale = parent != nullptr ? Divide(worldScale, parent->lossyScale()) : worldScale;
+        SetLocalScale(parent != nullptr ? Divide(worldScale, parent->lossyScale()) : worldScale);
     }
     self.RefreshActiveInHierarchy();
 }
@@ -116,9 +117,21 @@ void Transform::SetAsLastSibling() {
     SetSiblingIndex(INT_MAX);
 }
 
-Vector3 Transform::position() const {
+const Transform::World& Transform::world() const {
+    if (_world.generation == s_placementGeneration)
+        return _world;
     const Transform* up = parent();
-    return up != nullptr ? up->TransformPoint(localPosition()) : localPosition();
+    if (up == nullptr) {
+        _world = {s_placementGeneration, localPosition(), _localEulerAngles, _localScale};
+        return _world;
+    }
+    const World& above = up->world();
+    _world.position = above.position +
+                      RotateZ(Multiply(above.lossyScale, localPosition()), above.eulerAngles.z);
+    _world.eulerAngles = above.eulerAngles + _localEulerAngles;
+    _world.lossyScale = Multiply(above.lossyScale, _localScale);
+    _world.generation = s_placementGeneration;
+    return _world;
 }
 
 void Transform::SetPosition(Vector3 position) {
@@ -126,27 +139,19 @@ void Transform::SetPosition(Vector3 position) {
     SetLocalPosition(up != nullptr ? up->InverseTransformPoint(position) : position);
 }
 
-Vector3 Transform::eulerAngles() const {
-    const Transform* up = parent();
-    return up != nullptr ? up->eulerAngles() + _localEulerAngles : _localEulerAngles;
-}
-
 void Transform::SetEulerAngles(Vector3 angles) {
     const Transform* up = parent();
-    _localEulerAngles = up != nullptr ? angles - up->eulerAngles() : angles;
-}
-
-Vector3 Transform::lossyScale() const {
-    const Transform* up = parent();
-    return up != nullptr ? Multiply(up->lossyScale(), _localScale) : _localScale;
+    SetLocalEulerAngles(up != nullptr ? angles - up->eulerAngles() : angles);
 }
 
 Vector3 Transform::TransformPoint(Vector3 localPoint) const {
-    return position() + RotateZ(Multiply(lossyScale(), localPoint), eulerAngles().z);
+    const World& placed = world();
+    return placed.position + RotateZ(Multiply(placed.lossyScale, localPoint), placed.eulerAngles.z);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
-    return Divide(RotateZ(worldPoint - position(), -eulerAngles().z), lossyScale());
+    const World& placed = world();
+    return Divide(RotateZ(worldPoint - placed.position, -placed.eulerAngles.z), placed.lossyScale);
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -17,12 +18,15 @@ class GameObject;
 //   the parent's lossy scale (per axis) and turned by the parent's world z rotation;
 //   x and y rotations do not move children (a y turn is drawn as a horizontal squash).
 // Virtual so that layout-rectangle transforms can extend it.
+// World values are cached: any change to any transform (a setter, a new parent, a
+// transform made or dropped) starts a new placement generation, and a value cached under
+// an older one is worked out again. A still scene reads its placements for free.
 class Transform {
 public:
-    explicit Transform(GameObject& gameObject) : _gameObject(&gameObject) {}
+    explicit Transform(GameObject& gameObject) : _gameObject(&gameObject) { PlacementChanged(); }
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
-    virtual ~Transform() = default;
+    virtual ~Transform() { PlacementChanged(); }
 
     GameObject& gameObject() const { return *_gameObject; }
 
@@ -52,29 +56,58 @@ public:
 
     // Virtual: a layout rectangle derives its local position from its anchors.
     virtual Vector3 localPosition() const { return _localPosition; }
-    virtual void SetLocalPosition(Vector3 position) { _localPosition = position; }
+    virtual void SetLocalPosition(Vector3 position) {
+        _localPosition = position;
+        PlacementChanged();
+    }
     Vector3 localEulerAngles() const { return _localEulerAngles; }
-    void SetLocalEulerAngles(Vector3 angles) { _localEulerAngles = angles; }
+    void SetLocalEulerAngles(Vector3 angles) {
+        _localEulerAngles = angles;
+        PlacementChanged();
+    }
     Vector3 localScale() const { return _localScale; }
-    void SetLocalScale(Vector3 scale) { _localScale = scale; }
+    void SetLocalScale(Vector3 scale) {
+        _localScale = scale;
+        PlacementChanged();
+    }
 
-    Vector3 position() const;
+    Vector3 position() const { return world().position; }
     void SetPosition(Vector3 position);
-    Vector3 eulerAngles() const;
+    Vector3 eulerAngles() const { return world().eulerAngles; }
     void SetEulerAngles(Vector3 angles);
     // The product of the local scales from the root down to this object.
-    Vector3 lossyScale() const;
+    Vector3 lossyScale() const { return world().lossyScale; }
 
     // A point given in this object's local space, in world space; and back.
     Vector3 TransformPoint(Vector3 localPoint) const;
     // An axis of zero lossy scale maps every world point to 0 on that axis.
     Vector3 InverseTransformPoint(Vector3 worldPoint) const;
 
+    // Changes with every change that can move any transform: a reader that saw the same
+    // generation before may keep what it worked out from the placements.
+    static std::uint64_t placementGeneration() { return s_placementGeneration; }
+
+protected:
+    // Called by every change that can move a transform or anything under it.
+    static void PlacementChanged() { ++s_placementGeneration; }
+
 private:
+    struct World {
+        std::uint64_t generation = 0;
+        Vector3 position;
+        Vector3 eulerAngles;
+        Vector3 lossyScale;
+    };
+    const World& world() const;
+
+    // Starts at 1 so that a fresh cache (generation 0) is stale.
+    static inline std::uint64_t s_placementGeneration = 1;
+
     GameObject* _gameObject;
     Vector3 _localPosition = Vector3::Zero();
     Vector3 _localEulerAngles = Vector3::Zero();
     Vector3 _localScale = Vector3::One();
+    mutable World _world;
 };
 
 }  // namespace platform

@@ -10,11 +10,18 @@ namespace platform {
 
 namespace {
 
+// SDL_RENDER_DRIVER can hand over any driver, whatever the flags asked: what drew is
+// read from the renderer made.
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 SDL_Renderer* CreateRenderer(SDL_Window* window, bool softwareOnly, bool& software) {
     if (!softwareOnly) {
         if (SDL_Renderer* renderer = SDL_CreateRenderer(
                 window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE)) {
-            software = false;
+            software = IsSoftware(renderer);
             return renderer;
         }
         Log::Info(std::string("No accelerated renderer (") + SDL_GetError() +

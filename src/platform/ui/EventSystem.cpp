@@ -6,6 +6,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasWalk.h"
@@ -108,6 +109,12 @@ void EventSystem::Process() {
     _input.backKeyWentDown = false;
     const bool began = _input.pressBegan || (_input.pressed && !_wasPressed);
     _input.pressBegan = false;
+
+    const SearchedScene scene{_input.position, Transform::placementGeneration(),
+                              Application::componentsGeneration()};
+    if (!began && !_input.pressed && !_wasPressed && scene == _lastSearch)
+        return;
+    _lastSearch = scene;
 
     const Hit hit = Raycast(_input.position);
     GameObject* hitObject = hit.graphic != nullptr ? &hit.graphic->gameObject() : nullptr;

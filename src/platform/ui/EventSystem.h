@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/ObjectRef.h"
@@ -21,6 +22,9 @@ class Graphic;
 //   then drag on every move; the release sends up, click (when released over the object
 //   that took the press and no other object took the drag) and end drag.
 // Handlers whose objects are destroyed midway are skipped.
+// A pointer that is up and still over a scene where nothing moved, came or went hovers
+// what it hovered: that frame searches nothing (a still table costs no raycast). An object
+// shown or hidden in place under such a pointer is entered or left at its next move.
 class EventSystem {
 public:
     // Screen pixels the pressed pointer must move before a drag begins.
@@ -62,6 +66,14 @@ private:
     ObjectRef<GameObject> _pressTarget;
     ObjectRef<GameObject> _clickTarget;
     ObjectRef<GameObject> _dragTarget;
+    // What the last search saw: the pointer's place and the scene's generations.
+    struct SearchedScene {
+        Vector2 position{};
+        std::uint64_t placements = 0;
+        std::uint64_t components = 0;
+        bool operator==(const SearchedScene&) const = default;
+    };
+    SearchedScene _lastSearch;
 };
 
 }  // namespace platform

@@ -25,6 +25,7 @@ void RectTransform::SetOffsetMin(Vector2 offset) {
     const Vector2 change = offset - offsetMin();
     _sizeDelta = _sizeDelta - change;
     _anchoredPosition = _anchoredPosition + change * (Vector2::One() - _pivot);
+    PlacementChanged();
 }
 
 Vector2 RectTransform::offsetMax() const {
@@ -35,11 +36,16 @@ void RectTransform::SetOffsetMax(Vector2 offset) {
     const Vector2 change = offset - offsetMax();
     _sizeDelta = _sizeDelta + change;
     _anchoredPosition = _anchoredPosition + change * _pivot;
+    PlacementChanged();
 }
 
 Rect RectTransform::rect() const {
-    const Vector2 size = ParentRect().size() * (_anchorMax - _anchorMin) + _sizeDelta;
-    return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
+    if (_rectGeneration != placementGeneration()) {
+        const Vector2 size = ParentRect().size() * (_anchorMax - _anchorMin) + _sizeDelta;
+        _rect = {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
+        _rectGeneration = placementGeneration();
+    }
+    return _rect;
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
@@ -48,6 +54,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
         _sizeDelta.x = size - stretch.x;
     else
         _sizeDelta.y = size - stretch.y;
+    PlacementChanged();
 }
 
 std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
@@ -82,6 +89,7 @@ void RectTransform::SetLocalPosition(Vector3 position) {
     const Vector2 reference = AnchorReference();
     _anchoredPosition = {position.x - reference.x, position.y - reference.y};
     _localZ = position.z;
+    PlacementChanged();
 }
 
 Rect RectTransform::ParentRect() const {

@@ -38,15 +38,30 @@ public:
     static RectTransform* Find(const GameObject& gameObject);
 
     Vector2 anchorMin() const { return _anchorMin; }
-    void SetAnchorMin(Vector2 anchor) { _anchorMin = anchor; }
+    void SetAnchorMin(Vector2 anchor) {
+        _anchorMin = anchor;
+        PlacementChanged();
+    }
     Vector2 anchorMax() const { return _anchorMax; }
-    void SetAnchorMax(Vector2 anchor) { _anchorMax = anchor; }
+    void SetAnchorMax(Vector2 anchor) {
+        _anchorMax = anchor;
+        PlacementChanged();
+    }
     Vector2 pivot() const { return _pivot; }
-    void SetPivot(Vector2 pivot) { _pivot = pivot; }
+    void SetPivot(Vector2 pivot) {
+        _pivot = pivot;
+        PlacementChanged();
+    }
     Vector2 anchoredPosition() const { return _anchoredPosition; }
-    void SetAnchoredPosition(Vector2 position) { _anchoredPosition = position; }
+    void SetAnchoredPosition(Vector2 position) {
+        _anchoredPosition = position;
+        PlacementChanged();
+    }
     Vector2 sizeDelta() const { return _sizeDelta; }
-    void SetSizeDelta(Vector2 size) { _sizeDelta = size; }
+    void SetSizeDelta(Vector2 size) {
+        _sizeDelta = size;
+        PlacementChanged();
+    }
 
     // The lower-left and upper-right corners relative to their anchors. Setting one keeps
     // the other corner in place.
@@ -85,6 +100,8 @@ private:
     Vector2 _anchoredPosition{};
     Vector2 _sizeDelta{100.0f, 100.0f};
     float _localZ = 0.0f;
+    mutable Rect _rect;
+    mutable std::uint64_t _rectGeneration = 0;
 };
 
 }  // namespace platform

@@ -157,9 +157,16 @@ TEST_F(GameObjectTest, FindObjectOfTypeSearchesEveryOpenSceneInCreationOrder) {
               (std::vector<Marker*>{&first, &hiddenMarker, &second}));
     EXPECT_EQ(platform::FindObjectOfType<OtherMarker>(), nullptr);
 
+    // Searches are kept between changes: what came, went or woke since must show.
+    auto& later = scene.CreateGameObject("later").AddComponent<OtherMarker>();
+    EXPECT_EQ(platform::FindObjectOfType<OtherMarker>(), &later);
+    inactive.SetActive(true);
+    EXPECT_EQ(platform::FindObjectsOfType<Marker>(),
+              (std::vector<Marker*>{&first, &hiddenMarker, &second}));
+
     platform::Destroy(first.gameObject());
     app.Tick(0.1f);
-    EXPECT_EQ(platform::FindObjectOfType<Marker>(), &second);
+    EXPECT_EQ(platform::FindObjectOfType<Marker>(), &hiddenMarker);
 }
 
 TEST_F(GameObjectTest, TemplateComponentsWakeAfterTheWholeBuild) {

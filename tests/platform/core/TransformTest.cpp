@@ -110,3 +110,63 @@ TEST_F(TransformTest, MovingUnderAnInactiveParentInAnotherSceneDisablesAndMovesI
 }
 
 }  // namespace
+
+// World values are kept between reads: each change below comes after the grandchild's
+// world values were read once, and the next read must see it.
+struct ChangeAfterARead {
+    const char* name;
+    void (*change)(Transform& grandparent, Transform& parent, Transform& other);
+    Vector3 position;
+    float zAngle;
+    Vector3 scale;
+};
+
+class TransformCachedWorld : public testsupport::SceneTest,
+                             public testing::WithParamInterface<ChangeAfterARead> {
+protected:
+    Transform& grandparent = scene.CreateGameObject("grandparent").transform();
+    Transform& parent = grandparent.gameObject().CreateChild("parent").transform();
+    Transform& grandchild = parent.gameObject().CreateChild("grandchild").transform();
+    Transform& other = scene.CreateGameObject("other").transform();
+};
+
+TEST_P(TransformCachedWorld, AChangeAboveAnObjectReachesItsNextRead) {
+    grandparent.SetLocalPosition({10.0f, 0.0f, 0.0f});
+    parent.SetLocalPosition({1.0f, 0.0f, 0.0f});
+    grandchild.SetLocalPosition({1.0f, 0.0f, 0.0f});
+    other.SetLocalPosition({0.0f, 100.0f, 0.0f});
+    ExpectNear(grandchild.position(), {12.0f, 0.0f, 0.0f});
+
+    GetParam().change(grandparent, parent, other);
+    ExpectNear(grandchild.position(), GetParam().position);
+    EXPECT_NEAR(grandchild.eulerAngles().z, GetParam().zAngle, 1e-4f);
+    ExpectNear(grandchild.lossyScale(), GetParam().scale);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, TransformCachedWorld,
+    testing::Values(
+        ChangeAfterARead{"GrandparentMoves",
+                         [](Transform& g, Transform&, Transform&) {
+                             g.SetLocalPosition({20.0f, 0.0f, 0.0f});
+                         },
+                         {22.0f, 0.0f, 0.0f}, 0.0f, {1.0f, 1.0f, 1.0f}},
+        ChangeAfterARead{"GrandparentScales",
+                         [](Transform& g, Transform&, Transform&) {
+                             g.SetLocalScale({2.0f, 2.0f, 2.0f});
+                         },
+                         {14.0f, 0.0f, 0.0f}, 0.0f, {2.0f, 2.0f, 2.0f}},
+        ChangeAfterARead{"GrandparentTurns",
+                         [](Transform& g, Transform&, Transform&) {
+                             g.SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
+                         },
+                         {10.0f, 2.0f, 0.0f}, 90.0f, {1.0f, 1.0f, 1.0f}},
+        ChangeAfterARead{"ParentMovesUnderAnotherKeepingItsLocalValues",
+                         [](Transform&, Transform& p, Transform& o) { p.SetParent(&o, false); },
+                         {2.0f, 100.0f, 0.0f}, 0.0f, {1.0f, 1.0f, 1.0f}},
+        ChangeAfterARead{"ParentSetByWorldPosition",
+                         [](Transform&, Transform& p, Transform&) {
+                             p.SetPosition({0.0f, 5.0f, 0.0f});
+                         },
+                         {1.0f, 5.0f, 0.0f}, 0.0f, {1.0f, 1.0f, 1.0f}}),
+    [](const testing::TestParamInfo<ChangeAfterARead>& info) { return info.param.name; });

@@ -150,6 +150,22 @@ TEST_F(EventSystemTest, EnterAndExitFollowTheWholeChainUnderThePointer) {
     EXPECT_EQ(log, (Journal{"inner enter", "A enter", "inner exit", "A exit", "B enter"}));
 }
 
+// A still pointer is not searched again until the scene changes under it.
+TEST_F(EventSystemTest, AStillPointerEntersWhatMovesOrAppearsUnderIt) {
+    a.AddComponent<HoverRecorder>(log);
+    b.AddComponent<HoverRecorder>(log);
+    Frame(kAtA, false);
+    Frame(kAtA, false);
+    platform::RectTransform::Of(b).SetPosition(platform::RectTransform::Of(a).position());
+    Frame(kAtA, false);
+    GameObject& added = ImageBox(canvasObject, "added", {100.0f, 100.0f}, {100.0f, 100.0f})
+                            .gameObject();
+    added.AddComponent<HoverRecorder>(log);
+    Frame(kAtA, false);
+    Frame(kAtA, false);
+    EXPECT_EQ(log, (Journal{"A enter", "A exit", "B enter", "B exit", "added enter"}));
+}
+
 class UpRecorder : public virtual Noting, public platform::IPointerUpHandler {
 public:
     explicit UpRecorder(Journal& journal) : Noting(journal) {}

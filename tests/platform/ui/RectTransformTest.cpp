@@ -147,6 +147,8 @@ TEST_F(RectTransformTest, StretchedChildFollowsItsParentsResize) {
     child.SetAnchorMax({1.0f, 1.0f});
     child.SetSizeDelta({-20.0f, -20.0f});
 
+    // Read once before the resize: the rectangle kept from it must not outlive it.
+    ExpectNear(child.GetWorldCorners()[2], {290.0f, 290.0f, 0.0f});
     parentArea.SetSizeDelta({400.0f, 300.0f});
     ExpectNear(child.GetWorldCorners()[0], {110.0f, 210.0f, 0.0f});
     ExpectNear(child.GetWorldCorners()[2], {490.0f, 490.0f, 0.0f});

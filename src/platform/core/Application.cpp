@@ -31,6 +31,8 @@ Application::~Application() {
     _sequences.reset();
     _sceneManager.reset();
     g_current = nullptr;
+    // Whatever a search kept pointed into this application.
+    ++s_componentsGeneration;
 }
 
 Application& Application::Current() {

@@ -33,12 +33,14 @@
 #include "ai/conditions/NobodyHasTakenPenaltyCards.h"
 #include "ai/conditions/OpponentHasPlayedInTheTrick.h"
 #include "ai/conditions/OpponentHasShownVoidInSuit.h"
+#include "ai/conditions/OpponentHasShownVoidInTheLedSuit.h"
 #include "ai/conditions/OpponentIsGoingToWinTrick.h"
 #include "ai/conditions/OpponentIsHuman.h"
 #include "ai/conditions/PlayerHasAllTheHeartsSoFar.h"
 #include "ai/conditions/SomeoneMayShootTheMoon.h"
 #include "ai/conditions/TheQueenOfSpadesIsInTheTrick.h"
 #include "ai/conditions/ThereAreHeartsInTheTrick.h"
+#include "ai/conditions/TrickWinnerHasTakenTricks.h"
 #include "ai/conditions/TryCompletePassTurnDecision.h"
 #include "platform/core/TypeName.h"
 
@@ -89,12 +91,14 @@ void RegisterHeartsAITasks(platform::bt::TaskRegistry& registry) {
     Register<NobodyHasTakenPenaltyCards>(registry);
     Register<OpponentHasPlayedInTheTrick>(registry);
     Register<OpponentHasShownVoidInSuit>(registry);
+    Register<OpponentHasShownVoidInTheLedSuit>(registry);
     Register<OpponentIsGoingToWinTrick>(registry);
     Register<OpponentIsHuman>(registry);
     Register<PlayerHasAllTheHeartsSoFar>(registry);
     Register<SomeoneMayShootTheMoon>(registry);
     Register<TheQueenOfSpadesIsInTheTrick>(registry);
     Register<ThereAreHeartsInTheTrick>(registry);
+    Register<TrickWinnerHasTakenTricks>(registry);
     Register<TryCompletePassTurnDecision>(registry);
 }
 

@@ -18,6 +18,7 @@ using testsupport::PrintTo;
 
 constexpr int kShooter = 2;
 constexpr const char* kTenHeartsAndTheQueen = "2H 3H 4H 5H 6H 7H 8H 9H TH JH QS";
+constexpr const char* kACleanTrick = "2C 3C 4C 5C";
 
 struct DefenceCase {
     const char* name;
@@ -179,6 +180,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "QS KH 8D 2D",
                     "8D",
                     3},
+        DefenceCase{"DropsTheQueenWhenTheShooterCannotFollow",
+                    {"", "", "2H 3H 4H 5H", ""},
+                    "9C",
+                    "QS KH 8D 2D",
+                    "QS",
+                    3,
+                    true,
+                    "2C 5C 9D 7C"},
         DefenceCase{"DropsTheQueenOnceTheShooterHasPlayed",
                     {"", "", "2H 3H 4H 5H", ""},
                     "9C 3C 5C",
@@ -197,16 +206,25 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     BeforeAnyPenaltyCard, BotMoonDefence,
     testing::Values(
-        DefenceCase{
-            "ThrowsALowHeartAndKeepsTheHighestLeft", {"", "", "", ""}, "AD 3D", "9C 3H AH", "3H"},
-        DefenceCase{"ThrowsItsHighestHeartWhenItIsNotTheHighestLeft",
-                    {"", "", "", ""},
+        DefenceCase{"ThrowsALowHeartAndKeepsAHighOneFromAWinnerOfTricks",
+                    {"", "", kACleanTrick, ""},
                     "AD 3D",
                     "9C 3H KH",
-                    "KH"},
-        DefenceCase{"ThrowsTheQueenOfSpadesFirst", {"", "", "", ""}, "AD 3D", "QS 3H AH", "QS"},
+                    "3H"},
+        DefenceCase{"ThrowsItsHighestHeartToAPlayerWhoHasWonNoTrick",
+                    {"", "", "", ""},
+                    "AD 3D",
+                    "9C 3H AH",
+                    "AH"},
+        DefenceCase{"ThrowsItsHighestHeartWithoutALowOne",
+                    {"", "", kACleanTrick, ""},
+                    "AD 3D",
+                    "9C 7H AH",
+                    "AH"},
+        DefenceCase{
+            "ThrowsTheQueenOfSpadesFirst", {"", "", kACleanTrick, ""}, "AD 3D", "QS 3H AH", "QS"},
         DefenceCase{"ThrowsTheHighestHeartOnceTwoPlayersHaveTakenPenaltyCards",
-                    {"", "2H", "", "4H"},
+                    {"", "2H", kACleanTrick, "4H"},
                     "AD 3D",
                     "9C 3H AH",
                     "AH"}),

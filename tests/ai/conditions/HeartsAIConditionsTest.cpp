@@ -252,6 +252,35 @@ INSTANTIATE_TEST_SUITE_P(
                       "3D", kNothingTaken, kNobody, false}),
     RowName);
 
+// The trick's cards come from seats 0, 1, ...; a trick is one card from each of the four.
+INSTANTIATE_TEST_SUITE_P(
+    TrickWinnerHasTakenTricks, ConditionAnswer,
+    testing::Values(ConditionCase{"OneTrickTaken",
+                                  R"(<Condition task="TrickWinnerHasTakenTricks" MinTricks="1"/>)",
+                                  "2C 9C",
+                                  "3C",
+                                  {"", "2D 3D 4D 5D", "", ""},
+                                  kNobody,
+                                  true},
+                    ConditionCase{"FewerThanAsked",
+                                  R"(<Condition task="TrickWinnerHasTakenTricks" MinTricks="2"/>)",
+                                  "2C 9C",
+                                  "3C",
+                                  {"", "2D 3D 4D 5D", "", ""},
+                                  kNobody,
+                                  false},
+                    ConditionCase{"AnotherPlayersTricksDoNotCount",
+                                  R"(<Condition task="TrickWinnerHasTakenTricks" MinTricks="1"/>)",
+                                  "2C 9C",
+                                  "3C",
+                                  {"6D 7D 8D 9D", "", "", ""},
+                                  kNobody,
+                                  false},
+                    ConditionCase{"NoWinnerBeforeTheFirstCard",
+                                  R"(<Condition task="TrickWinnerHasTakenTricks" MinTricks="0"/>)",
+                                  "", "3C", kNothingTaken, kNobody, false}),
+    RowName);
+
 INSTANTIATE_TEST_SUITE_P(
     NobodyHasTakenPenaltyCards, ConditionAnswer,
     testing::Values(ConditionCase{"NothingTaken",
@@ -355,6 +384,18 @@ INSTANTIATE_TEST_SUITE_P(
                                   "2C 9C 5D", "3C", kNothingTaken, 1, false},
                     ConditionCase{"NoOpponentTargeted",
                                   R"(<Condition task="OpponentHasShownVoidInSuit" suit="Clubs"/>)",
+                                  "2C 9H", "3C", kNothingTaken, kNobody, false},
+                    ConditionCase{"VoidInTheLedSuit",
+                                  R"(<Condition task="OpponentHasShownVoidInTheLedSuit"/>)",
+                                  "2C 9H", "3C", kNothingTaken, 1, true},
+                    ConditionCase{"FollowedTheLedSuit",
+                                  R"(<Condition task="OpponentHasShownVoidInTheLedSuit"/>)",
+                                  "2C 9C", "3C", kNothingTaken, 1, false},
+                    ConditionCase{"NoLedSuitBeforeTheFirstCard",
+                                  R"(<Condition task="OpponentHasShownVoidInTheLedSuit"/>)", "",
+                                  "3C", kNothingTaken, 1, false},
+                    ConditionCase{"NoOpponentTargetedForTheLedSuit",
+                                  R"(<Condition task="OpponentHasShownVoidInTheLedSuit"/>)",
                                   "2C 9H", "3C", kNothingTaken, kNobody, false}),
     RowName);
 

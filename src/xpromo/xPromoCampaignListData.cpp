@@ -77,7 +77,8 @@ std::optional<xPromoCampaignListData> xPromoCampaignListData::Parse(std::string_
     Json document;
     try {
         document = Json::parse(json);
-    } catch (const Json::parse_error& parseError) {
+    } catch (const Json::exception& parseError) {
+        // Not only syntax: a number too large for a double is an out_of_range error.
         error = parseError.what();
         return std::nullopt;
     }

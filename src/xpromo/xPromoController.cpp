@@ -4,14 +4,24 @@
 #include "analytics/FirebaseRemoteConfigManager.h"
 #include "analytics/IAnalyticsEvents.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
 #include "platform/ui/RectTransform.h"
 #include "services/localization/ZellUILocalization.h"
 #include "xpromo/xPromoDownloadManager.h"
+#include "xpromo/xPromoLog.h"
 #include "xpromo/xPromoManager.h"
 
+namespace {
+
+// A menu opened without the launch (tests, tools) has no remote configuration.
+FirebaseRemoteConfigManager* RemoteConfig() {
+    return FirebaseRemoteConfigManager::IsAvailable() ? FirebaseRemoteConfigManager::Instance()
+                                                      : nullptr;
+}
+
+}  // namespace
+
 void xPromoController::Start() {
-    platform::Log::Info("Initialize X PROMO");
+    xPromoLog::Manager("Initialize X PROMO");
     xPromoManager* manager = xPromoManager::Instance();
     if (manager == nullptr)
         return;
@@ -23,9 +33,9 @@ void xPromoController::Start() {
     manager->OnShow.AddListener([this] { MoveContent(); });
     manager->OnHide.AddListener([this] { RestoreContent(); });
 
-    FirebaseRemoteConfigManager* remote = FirebaseRemoteConfigManager::Instance();
+    FirebaseRemoteConfigManager* remote = RemoteConfig();
     if (remote == nullptr || remote->OnLoad() == nullptr) {
-        platform::Log::Warning("[xPromo] No remote configuration: no banners this run");
+        xPromoLog::Manager("No remote configuration: no banners this run");
         return;
     }
     remote->OnLoad()->AddListener([this] {
@@ -35,14 +45,14 @@ void xPromoController::Start() {
 }
 
 void xPromoController::InitializeManager(xPromoManager& manager) {
-    FirebaseRemoteConfigManager* remote = FirebaseRemoteConfigManager::Instance();
+    FirebaseRemoteConfigManager* remote = RemoteConfig();
     if (remote == nullptr)
         return;
     if (auto* files = manager.gameObject().GetComponent<xPromoDownloadManager>())
         files->baseUrl = remote->GetConfigValue(RemoteConfigKey::xPromoAssetsURL);
     const std::string json = remote->GetConfigValue(RemoteConfigKey::xPromo);
-    platform::Log::Info("Initialize Xpromo Manager with json:");
-    platform::Log::Info(json);
+    xPromoLog::Manager("Initialize Xpromo Manager with json:");
+    xPromoLog::Manager(json);
     manager.Init(json, ZellUILocalization::Instance().GetCurrentLanguageIsoCode());
 }
 
@@ -63,5 +73,5 @@ void xPromoController::RestoreContent() {
         return;
     platform::RectTransform* content = &platform::RectTransform::Of(*object);
     content->SetOffsetMin({content->offsetMin().x, 0.0f});
-    platform::Log::Info("OFFSET MIN IN METHOD restore " + std::to_string(content->offsetMin().y));
+    xPromoLog::Manager("OFFSET MIN IN METHOD restore " + std::to_string(content->offsetMin().y));
 }

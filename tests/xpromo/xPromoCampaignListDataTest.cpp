@@ -46,7 +46,7 @@ TEST(xPromoCampaignListData, WrongTypesKeepTheirDefaultsAndNonObjectsAreRefused)
     EXPECT_EQ(list->games->front().prob, 0);
     EXPECT_EQ(list->games->front().maxViews, 0);
     EXPECT_EQ(list->games->front().campaignId, "");
-    for (const char* text : {"", "[]", "\"games\"", "{\"games\": [", "nul"}) {
+    for (const char* text : {"", "[]", "\"games\"", "{\"games\": [", "nul", "{\"games\": [], \"n\": 1e800}"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(xPromoCampaignListData::Parse(text, error));
         EXPECT_FALSE(error.empty());

@@ -8,6 +8,7 @@
 #include "app/launch/PlaceholderTopLevelMenu.h"
 #include "app/launch/PreSkillzSettingsMenu.h"
 #include "app/launch/PreSkillzTopLevelMenu.h"
+#include "app/launch/PromoBanner.h"
 #include "app/scenes/SceneUi.h"
 #include "app/scenes/SettingsControls.h"
 #include "match/SkillzHandler.h"
@@ -147,6 +148,8 @@ void BuildPreSkillzMenu(platform::Scene& scene) {
                                            [&menu] { menu.AdvanceToSkillzLobby(); });
     AddMenuButton(canvas, "SETTINGS", SceneUi::kQuietButton, 1,
                   [&menu] { menu.UserRequestsSettings(); });
+    // Before the settings screen, which covers it.
+    PromoBanner::Add(canvas);
     menu.SetView(play.gameObject(), AddSettingsScreen(canvas));
     AddWrongSceneWarning(scene);
 }

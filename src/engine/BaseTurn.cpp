@@ -56,20 +56,24 @@ std::function<void(int)> BaseTurn::OnceFromTable(const char* callbackName,
     if (callbacks.handedOut == TableCallbacks::kMaxCallbacks)
         throw std::logic_error("BaseTurn: a turn handed the table more than 64 callbacks");
     const std::uint64_t bit = std::uint64_t{1} << callbacks.handedOut++;
-    return [callbacks = _tableCallbacks, bit, callbackName, step = std::move(step)](int index) {
-        if ((callbacks->used & bit) != 0) {
+    auto ticket = std::make_shared<const TableTicket>(
+        TableTicket{_tableCallbacks, bit, callbackName, std::move(step)});
+    return [ticket = std::move(ticket)](int index) {
+        TableCallbacks& shared = *ticket->callbacks;
+        if ((shared.used & ticket->bit) != 0) {
             Utility::DebugWarning(TURN_INFO.systemName, std::string("The table called ") +
-                                                            callbackName + " twice; ignored");
+                                                            ticket->callbackName +
+                                                            " twice; ignored");
             return;
         }
-        callbacks->used |= bit;
-        if (callbacks->turnIsOver) {
+        shared.used |= ticket->bit;
+        if (shared.turnIsOver) {
             Utility::DebugWarning(TURN_INFO.systemName, std::string("The table called ") +
-                                                            callbackName +
+                                                            ticket->callbackName +
                                                             " after its turn was over; ignored");
             return;
         }
-        step(index);
+        ticket->step(index);
     };
 }
 

@@ -69,6 +69,14 @@ private:
         // One bit per callback handed out: set once it has run.
         std::uint64_t used = 0;
     };
+    // One callback handed out. The function the table gets holds only a pointer to it,
+    // small enough to be kept inline and copied without allocating.
+    struct TableTicket {
+        std::shared_ptr<TableCallbacks> callbacks;
+        std::uint64_t bit;
+        const char* callbackName;
+        std::function<void(int)> step;
+    };
 
     CompletionCallback _onComplete;
     bool _started = false;

@@ -19,8 +19,15 @@ public:
     // North gate"); empty to show the registered description instead.
     virtual std::string Description() const { return {}; }
 
-    // Initialises the task on its first tick, then runs it.
-    Status Tick(Blackboard& blackboard);
+    // Initialises the task on its first tick, then runs it. Inline: a bot's decision
+    // ticks a dozen tasks.
+    Status Tick(Blackboard& blackboard) {
+        if (!_initialized) {
+            _initialized = true;
+            OnInit(blackboard);
+        }
+        return Run(blackboard);
+    }
     // Whether it has been ticked: a task never ticked is still as it was made.
     bool HasTicked() const { return _initialized; }
 

@@ -107,6 +107,7 @@ void Application::Register(Component& component) {
     _updating.Add(component);
     _lateUpdating.Add(component);
     _awaitingStart.push_back(&component);
+    _startsMayBeDue = true;
 }
 
 void Application::Unregister(Component& component) {
@@ -136,7 +137,11 @@ void Application::QueueDestroy(Object& object) {
 
 void Application::RunStarts() {
     // In creation order, by index to the current end: a Start that creates components
-    // starts them too. Those on inactive objects keep waiting, in their order.
+    // starts them too. Those on inactive objects keep waiting, in their order, and are
+    // looked at again only once something has gone live.
+    if (!_startsMayBeDue)
+        return;
+    _startsMayBeDue = false;
     std::size_t waiting = 0;
     for (std::size_t i = 0; i < _awaitingStart.size(); ++i) {
         Component* component = _awaitingStart[i];

@@ -115,6 +115,8 @@ private:
     // Registered components whose Start has not run, in creation order (null once
     // unregistered): most frames have none, or a few on inactive objects, to look at.
     std::vector<Component*> _awaitingStart;
+    // Set when a component is registered or goes live: only then can one be due to start.
+    bool _startsMayBeDue = false;
     std::vector<ObjectRef<Object>> _destroyQueue;
     std::vector<ObjectRef<Component>> _awakeBatch;
     int _awakeBatchDepth = 0;

@@ -23,6 +23,7 @@ void Component::SetEnabled(bool enabled) {
         return;
     if (enabled && !_live) {
         _live = true;
+        Application::Current()._startsMayBeDue = true;
         OnEnable();
     } else if (!enabled && _live) {
         _live = false;
@@ -66,6 +67,7 @@ void Component::Activate() {
     // Awake may have disabled the component or deactivated its object.
     if (_enabled && !_live && _gameObject->activeInHierarchy()) {
         _live = true;
+        Application::Current()._startsMayBeDue = true;
         OnEnable();
     }
 }

@@ -46,13 +46,6 @@ bool AppMatchRun::Begin() {
         return false;
     }
     RegisterMatchScenes();
-    if (PlaysTheLaunch()) {
-        LobbyScene::Install(_service);
-        LaunchScenes::Register();
-        LaunchScenes::Open();
-        return true;
-    }
-    SkillzHandler& lobby = BuildAppManagers(platform::SceneManager::CreateScene(kManagersScene));
     if (_arguments.tournament) {
         if (catalog.Find(*_arguments.tournament) == nullptr) {
             platform::Log::Error("--tournament: no tournament \"" + *_arguments.tournament +
@@ -60,10 +53,14 @@ bool AppMatchRun::Begin() {
             return false;
         }
         _tournamentAutoplay.emplace(*_arguments.tournament, _arguments.matches, _service);
+    }
+    if (PlaysTheLaunch()) {
         LobbyScene::Install(_service);
-        _service.LaunchLobby(&lobby);
+        LaunchScenes::Register();
+        LaunchScenes::Open();
         return true;
     }
+    SkillzHandler& lobby = BuildAppManagers(platform::SceneManager::CreateScene(kManagersScene));
     Tournament tournament = catalog.Tournaments().front();
     if (_arguments.autoplay) {
         try {
@@ -103,8 +100,11 @@ void AppMatchRun::RegisterMatchScenes() {
 }
 
 bool AppMatchRun::PlaysTheLaunch() const {
+    // A tournament's matches are reached the player's way: the launch, its menu, the lobby.
+    if (_arguments.tournament)
+        return true;
     return !_arguments.autoplay && _arguments.sceneTest == SceneTest::None &&
-           !_arguments.tournament && !_arguments.printTaps;
+           !_arguments.printTaps;
 }
 
 bool AppMatchRun::AutoplayFinished() const {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/hearts/TablePointer.h"
+#include "app/launch/PreSkillzTopLevelMenu.h"
 #include "app/lobby/LobbyScreen.h"
 #include "app/scenes/OutroScreen.h"
 #include "match/OutroController.h"
@@ -53,17 +54,24 @@ platform::GameObject* TournamentAutoplay::NextTarget() const {
         platform::Transform* done = panel->transform().Find(kOutroDoneButton);
         return done != nullptr ? &done->gameObject() : nullptr;
     }
-    const LobbyScreen* lobby = ShownLobby();
-    if (lobby == nullptr || _played >= _matches)
+    if (_played >= _matches)
         return nullptr;
-    return lobby->StartButtonOf(_tournament);
+    if (const LobbyScreen* lobby = ShownLobby())
+        return lobby->StartButtonOf(_tournament);
+    // Before the first match the launch leads to the lobby: its menu's "PLAY".
+    const PreSkillzTopLevelMenu* menu = platform::FindObjectOfType<PreSkillzTopLevelMenu>();
+    if (_played > 0 || menu == nullptr || menu->advancing() || !ScreenIsClear())
+        return nullptr;
+    return menu->playButton();
+}
+
+bool TournamentAutoplay::ScreenIsClear() {
+    const FullscreenFadeManager* fades = FullscreenFadeManager::Instance();
+    return fades == nullptr || (!fades->IsFading() && fades->IsClear());
 }
 
 const LobbyScreen* TournamentAutoplay::ShownLobby() {
-    const FullscreenFadeManager* fades = FullscreenFadeManager::Instance();
-    if (fades != nullptr && (fades->IsFading() || !fades->IsClear()))
-        return nullptr;
-    return platform::FindObjectOfType<LobbyScreen>();
+    return ScreenIsClear() ? platform::FindObjectOfType<LobbyScreen>() : nullptr;
 }
 
 bool TournamentAutoplay::Finished() const {

@@ -9,9 +9,10 @@ namespace platform {
 class GameObject;
 }
 
-// Plays the matches of one tournament from the lobby through the pointer, as a player
-// would: the lobby's "Start" for the tournament, the match (played by the match's
-// PointerAutoplay), the outro's "Done", and so back to the lobby, as many times as asked.
+// Plays the matches of one tournament through the pointer, as a player would: the
+// pre-lobby menu's "PLAY" once the launch shows it, then the lobby's "Start" for the
+// tournament, the match (played by the match's PointerAutoplay), the outro's "Done", and
+// so back to the lobby, as many times as asked.
 // Each tap is a press on one frame and its release on the next, at a point where the
 // pointer really reaches its button (TablePointer::ReachablePoint): a button not yet
 // shown, or under a screen still fading, is tried again on a later frame.
@@ -31,6 +32,8 @@ private:
     // The lobby once it is in view (no fade over it), or null: a player taps only what
     // they see.
     static const LobbyScreen* ShownLobby();
+    // No fade is running or holds the screen dark.
+    static bool ScreenIsClear();
 
     std::string _tournament;
     int _matches;

@@ -35,6 +35,8 @@ public:
     void AdvanceToSkillzLobby();
 
     bool advancing() const { return _advancing; }
+    // Null until the view is set.
+    platform::GameObject* playButton() const { return _playButton.Get(); }
     bool audioLoadFinished() const { return !_audioLoadRunning; }
 
 protected:

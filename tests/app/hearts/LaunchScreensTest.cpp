@@ -2,11 +2,13 @@
 // pre-lobby menu and its settings by pointer, and play into the tournament lobby.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/hearts/HeartsApp.h"
 #include "app/hearts/TablePointer.h"
@@ -21,7 +23,9 @@
 #include "platform/core/Transform.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Text.h"
 #include "services/FullscreenFadeManager.h"
+#include "services/localization/ZellUILocalization.h"
 
 namespace {
 
@@ -103,5 +107,86 @@ TEST_F(LaunchScreensTest, SettingsOpenOverTheMenuAndBackClosesThem) {
     EXPECT_FALSE(settings.isShown());
     EXPECT_TRUE(IsOpen(SkillzHandler::kPreSkillzMenuScene));
 }
+
+// What each launch screen must say in one language, by its texts on screen.
+struct LanguageCase {
+    const char* name;
+    const char* code;
+    std::vector<std::string> menu;
+    std::vector<std::string> settings;
+    std::vector<std::string> lobby;
+    // Never on screen in this language.
+    std::vector<std::string> foreign;
+};
+
+class LaunchScreensInALanguage : public LaunchScreensTest,
+                                 public testing::WithParamInterface<LanguageCase> {
+protected:
+    static std::vector<std::string> TextsShown() {
+        std::vector<std::string> shown;
+        for (const platform::Text* text : platform::FindObjectsOfType<platform::Text>())
+            shown.push_back(text->text());
+        return shown;
+    }
+
+    // Checks the screen's texts and, when HEARTS_SCREENSHOT_DIR is set, keeps its picture
+    // there for a person to look at.
+    void ExpectScreen(const std::string& screen, const std::vector<std::string>& expected) {
+        const std::vector<std::string> shown = TextsShown();
+        for (const std::string& text : expected) {
+            EXPECT_NE(std::find(shown.begin(), shown.end(), text), shown.end())
+                << screen << " does not show \"" << text << "\"";
+        }
+        for (const std::string& text : GetParam().foreign) {
+            EXPECT_EQ(std::find(shown.begin(), shown.end(), text), shown.end())
+                << screen << " shows \"" << text << "\" in another language";
+        }
+        if (const char* folder = std::getenv("HEARTS_SCREENSHOT_DIR")) {
+            EXPECT_TRUE(app->Screenshot(std::string(folder) + "/" + screen + "-" +
+                                        GetParam().code + ".png"));
+        }
+    }
+};
+
+TEST_P(LaunchScreensInALanguage, EveryScreenSpeaksIt) {
+    ASSERT_TRUE(app->Start());
+    ZellUILocalization::Instance().SetCurrentLanguage(GetParam().code);
+    StepUntil([] { return false; }, 30);
+    ExpectScreen("splash", {});
+    ASSERT_TRUE(StepUntil([] { return Shown("PLAY") != nullptr; }));
+    ExpectScreen("menu", GetParam().menu);
+    Tap(*Shown("SETTINGS"));
+    ASSERT_TRUE(platform::FindObjectOfType<PreSkillzSettingsMenu>(true)->isShown());
+    ExpectScreen("settings", GetParam().settings);
+    Tap(platform::FindObjectOfType<PreSkillzSettingsMenu>(true)
+            ->transform()
+            .Find("Panel")
+            ->Find("Back")
+            ->gameObject());
+    Tap(*Shown("PLAY"));
+    ASSERT_TRUE(StepUntil([] {
+        const FullscreenFadeManager* fades = FullscreenFadeManager::Instance();
+        return IsOpen(LobbyScene::kSceneName) && fades != nullptr && fades->IsClear() &&
+               !fades->IsFading();
+    }));
+    ExpectScreen("lobby", GetParam().lobby);
+    ZellUILocalization::Instance().SetCurrentLanguage(ZellUILocalization::kDefaultLanguage);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, LaunchScreensInALanguage,
+    testing::Values(LanguageCase{"English",
+                                 "en-US",
+                                 {"PLAY", "SETTINGS"},
+                                 {"MUSIC", "SOUND EFFECTS", "BACK"},
+                                 {"Tournaments", "Leave"},
+                                 {"SPIELEN", "Turniere"}},
+                    LanguageCase{"German",
+                                 "de-DE",
+                                 {"SPIELEN", "EINSTELLUNGEN"},
+                                 {"MUSIK", "SOUNDEFFEKTE", "ZURÜCK"},
+                                 {"Turniere", "Verlassen"},
+                                 {"PLAY", "SETTINGS", "MUSIC", "BACK", "Tournaments", "Leave"}}),
+    [](const testing::TestParamInfo<LanguageCase>& info) { return info.param.name; });
 
 }  // namespace

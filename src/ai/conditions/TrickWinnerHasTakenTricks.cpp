@@ -23,8 +23,9 @@ std::string TrickWinnerHasTakenTricks::Description() const {
 
 bool TrickWinnerHasTakenTricks::Check() {
     const BasePlayer* winner = Trick().LeadPlayer;
+    if (winner == nullptr)
+        return false;
     // Every trick puts one card of each player into its winner's pile.
-    const auto tricks =
-        winner == nullptr ? 0 : winner->DiscardPile().size() / Round().Players().size();
-    return winner != nullptr && static_cast<int>(tricks) >= _minTricks;
+    const auto tricks = winner->DiscardPile().size() / Round().Players().size();
+    return static_cast<int>(tricks) >= _minTricks;
 }

@@ -1,6 +1,8 @@
 #include "ai/HeartsAIValues.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 
 #include "cards/CardOrder.h"
 #include "cards/Card.h"
@@ -13,13 +15,25 @@ namespace {
 const CardList kNoCards;
 const std::string kNoName;
 
-// Moves the first card matching `rank` of spades to the end, keeping the others' order.
-void MoveSpadeToEnd(CardList& cards, Rank rank) {
-    const auto found = std::find_if(cards.begin(), cards.end(), [rank](const Card* card) {
-        return card->IsCard(rank, Suit::Spades);
-    });
-    if (found != cards.end())
-        std::rotate(found, found + 1, cards.end());
+// Moves the king, the ace and the queen of spades (the first of each) to the end, in that
+// order, keeping the others' order: in one pass, since the bots do it at every request.
+void MoveHighSpadesToEnd(CardList& cards) {
+    constexpr std::array<Rank, 3> kLastRanks = {Rank::King, Rank::Ace, Rank::Queen};
+    std::array<const Card*, kLastRanks.size()> last{};
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        const Card* card = cards[i];
+        const auto rank = std::find(kLastRanks.begin(), kLastRanks.end(), card->rank);
+        const std::size_t slot = static_cast<std::size_t>(rank - kLastRanks.begin());
+        if (card->suit == Suit::Spades && rank != kLastRanks.end() && last[slot] == nullptr) {
+            last[slot] = card;
+            continue;
+        }
+        cards[kept++] = card;
+    }
+    for (const Card* card : last)
+        if (card != nullptr)
+            cards[kept++] = card;
 }
 
 }  // namespace
@@ -96,9 +110,6 @@ void HeartsAIValues::RefreshSortedListByPenalty(const CardList& cardsAvaliableTo
     SortBySuitThenRank(sorted);
     // Once the queen has been taken, the high spades are no more dangerous than
     // their rank says.
-    if (_roundDescription == nullptr || !_roundDescription->IsQueenOfSpadesInADiscardPile()) {
-        MoveSpadeToEnd(sorted, Rank::King);
-        MoveSpadeToEnd(sorted, Rank::Ace);
-        MoveSpadeToEnd(sorted, Rank::Queen);
-    }
+    if (_roundDescription == nullptr || !_roundDescription->IsQueenOfSpadesInADiscardPile())
+        MoveHighSpadesToEnd(sorted);
 }

@@ -30,6 +30,14 @@ void HeartsAIConditionTask::OnInit(platform::bt::Blackboard& blackboard) {
 
 bool HeartsAIConditionTask::OnCheck(platform::bt::Blackboard&) {
     const bool answer = Check();
+    // The trace's line is built in a function of its own, so that answering stays a
+    // small call: the bots check conditions thousands of times a match.
+    if (Utility::IsDebugLogOn(HeartsAITrace::DEBUG_AI_TRACE))
+        TraceAnswer(answer);
+    return answer;
+}
+
+void HeartsAIConditionTask::TraceAnswer(bool answer) const {
     HeartsAITrace::Write([&] {
         std::string text = platform::TypeName(typeid(*this));
         const std::string description = Description();
@@ -39,5 +47,4 @@ bool HeartsAIConditionTask::OnCheck(platform::bt::Blackboard&) {
         text += Utility::BoolText(answer);
         return HeartsAITrace::BotLine(Variables().PlayerName(), text);
     });
-    return answer;
 }

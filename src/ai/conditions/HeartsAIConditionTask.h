@@ -28,6 +28,8 @@ protected:
 private:
     void OnInit(platform::bt::Blackboard& blackboard) final;
     bool OnCheck(platform::bt::Blackboard& blackboard) final;
+    // "[AI - bot] <condition> (<description>): <answer>", while the trace is on.
+    void TraceAnswer(bool answer) const;
 
     std::optional<HeartsAIBlackBoard> _variables;
 };

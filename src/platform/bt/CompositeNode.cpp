@@ -9,17 +9,23 @@ CompositeNode::CompositeNode(std::string label, Status stopOn, ChildList childre
 
 Status CompositeNode::Tick(Blackboard& blackboard) {
     _ticked = true;
-    for (; _current < _children.size(); ++_current) {
-        const Status status = _children[_current]->Tick(blackboard);
-        if (status == Status::Running)
+    // Locals, not members, across the children's ticks: the compiler must otherwise
+    // reload them after every call, and a decision walks a few hundred children.
+    const Status stopOn = _stopOn;
+    const std::size_t count = _children.size();
+    for (std::size_t index = _current; index < count; ++index) {
+        const Status status = _children[index]->Tick(blackboard);
+        if (status == Status::Running) {
+            _current = index;
             return Status::Running;
-        if (status == _stopOn) {
+        }
+        if (status == stopOn) {
             _current = 0;
             return status;
         }
     }
     _current = 0;
-    return _stopOn == Status::Failure ? Status::Success : Status::Failure;
+    return stopOn == Status::Failure ? Status::Success : Status::Failure;
 }
 
 void CompositeNode::Renew() {

@@ -124,7 +124,14 @@ void xPromoDownloadManager::RequestNextFile() {
     state = State::Downloading;
     const std::string& name = assetsToDownload[currentAssetInDownload];
     Log("Downloading asset " + name + "...");
-    www = platform::WebClient::Shared().Get(UrlOf(name), FileRequestOptions(requestTimeoutSeconds));
+    std::error_code error;
+    std::filesystem::create_directories(xPromoFileNames::StorageFolder(), error);
+    // The body streams into a hidden file beside its place (a plain name never starts with
+    // a dot), a little each frame; only a whole file is renamed into place.
+    platform::WebRequestOptions options = FileRequestOptions(requestTimeoutSeconds);
+    options.bodyFile = PartialPath(name);
+    options.maxBytesPerSecond = kMaxBytesPerSecond;
+    www = platform::WebClient::Shared().Get(UrlOf(name), options);
 }
 
 std::string xPromoDownloadManager::UrlOf(std::string_view name) const {
@@ -192,13 +199,8 @@ void xPromoDownloadManager::FinishFile() {
     if (!response.IsSuccess()) {
         Utility::DebugWarning("[xPromo] Cannot download asset " + name +
                               " Response code: " + ResponseCode(response));
-    } else if (response.contentLength >= 0 &&
-               static_cast<std::int64_t>(response.body.size()) != response.contentLength) {
-        Utility::DebugWarning("[xPromo] Asset " + name + " arrived with " +
-                              std::to_string(response.body.size()) + " of " +
-                              std::to_string(response.contentLength) + " bytes: not stored");
     } else {
-        Store(name, www->TakeBody());
+        Store(name, response.contentLength);
     }
     www.reset();
     if (++currentAssetInDownload < assetsToDownload.size()) {
@@ -214,11 +216,25 @@ void xPromoDownloadManager::FinishFile() {
     state = State::End;
 }
 
-void xPromoDownloadManager::Store(const std::string& name, const std::string& bytes) {
+std::filesystem::path xPromoDownloadManager::PartialPath(const std::string& name) {
+    return xPromoFileNames::StorageFolder() / ("." + name + ".part");
+}
+
+void xPromoDownloadManager::Store(const std::string& name, std::int64_t announcedLength) {
+    const std::filesystem::path partial = PartialPath(name);
     std::error_code error;
-    std::filesystem::create_directories(xPromoFileNames::StorageFolder(), error);
-    if (!platform::Files::WriteAtomically(*FilePath(name), bytes, error)) {
+    const auto size = std::filesystem::file_size(partial, error);
+    if (!error && announcedLength >= 0 && static_cast<std::int64_t>(size) != announcedLength) {
+        Utility::DebugWarning("[xPromo] Asset " + name + " arrived with " + std::to_string(size) +
+                              " of " + std::to_string(announcedLength) + " bytes: not stored");
+        std::filesystem::remove(partial, error);
+        return;
+    }
+    if (!error)
+        std::filesystem::rename(partial, *FilePath(name), error);
+    if (error) {
         Utility::DebugWarning("[xPromo] Cannot store asset " + name + ": " + error.message());
+        std::filesystem::remove(partial, error);
         return;
     }
     if (!Contains(assetsInStorage, name))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,9 +15,10 @@
 // them between launches. A run (StartDownload) removes stored files no campaign names,
 // checks the stored ones against the size the server announces (HEAD), and fetches those
 // that differ or are missing (GET). A failed size check ends the run; a failed file is
-// skipped and stays missing. A file is written to a temporary name and renamed only when
-// it arrived whole, at the announced length, so a cut connection or a crash never leaves
-// a half file for a banner. Names that are not plain file names (xPromoFileNames) are
+// skipped and stays missing. A file streams into a temporary name and is renamed only
+// when it arrived whole, at the announced length, so a cut connection or a crash never
+// leaves a half file for a banner (and a file damaged on disk differs from the server's
+// size at the next launch's check, so it is fetched again). Names that are not plain file names (xPromoFileNames) are
 // refused with a warning and never touch the disk. Polled each frame; never waits.
 class xPromoDownloadManager : public SceneSingleton<xPromoDownloadManager> {
 public:
@@ -26,6 +28,9 @@ public:
     // Stored preference: the stored files' names joined by ";".
     static constexpr const char* kStorageKey = "xPromoStorage";
     static constexpr std::size_t kMaxFileBytes = 64 * 1024 * 1024;
+    // About 140 kB a frame at 60 Hz: a fast link never hands one frame a large burst to
+    // write, and a banner's files (pictures, a short clip) still arrive within seconds.
+    static constexpr std::int64_t kMaxBytesPerSecond = 8 * 1024 * 1024;
 
     // Replaced by the remote setting before a run.
     std::string baseUrl;
@@ -60,7 +65,9 @@ private:
     void FinishHeader();
     void FinishFile();
     void CompareHeaders();
-    void Store(const std::string& name, const std::string& bytes);
+    // Moves a whole download into place; one of another length than announced is dropped.
+    void Store(const std::string& name, std::int64_t announcedLength);
+    static std::filesystem::path PartialPath(const std::string& name);
     void WriteStorageList();
     std::string UrlOf(std::string_view name) const;
     void Log(std::string_view message) const;

@@ -2,7 +2,11 @@
 
 #include <curl/curl.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <cmath>
 #include <mutex>
 #include <string_view>
@@ -80,7 +84,11 @@ struct WebClient::Transfer {
     WebRequestHandle request;
     std::string body;
     std::size_t maxBodyBytes = 0;
+    std::size_t received = 0;
+    std::filesystem::path bodyPath;
+    std::FILE* bodyFile = nullptr;
     bool overCap = false;
+    bool writeFailed = false;
     // libcurl keeps pointers to the body and the header list: both live as long as it.
     curl_slist* headers = nullptr;
     char errorText[CURL_ERROR_SIZE] = {};
@@ -89,17 +97,37 @@ struct WebClient::Transfer {
         if (easy != nullptr)
             curl_easy_cleanup(easy);
         curl_slist_free_all(headers);
+        CloseBodyFile(false);
+    }
+
+    // Keeps the file only for a request that succeeded.
+    void CloseBodyFile(bool keep) {
+        if (bodyFile == nullptr)
+            return;
+        std::fclose(bodyFile);
+        bodyFile = nullptr;
+        if (!keep) {
+            std::error_code ignored;
+            std::filesystem::remove(bodyPath, ignored);
+        }
     }
 
     static std::size_t Write(char* data, std::size_t size, std::size_t count, void* user) {
         auto& transfer = *static_cast<Transfer*>(user);
         const std::size_t bytes = size * count;
-        std::string& received = transfer.request->_response.body;
-        if (received.size() + bytes > transfer.maxBodyBytes) {
+        if (transfer.received + bytes > transfer.maxBodyBytes) {
             transfer.overCap = true;
             return 0;  // libcurl ends the transfer with a write error
         }
-        received.append(data, bytes);
+        transfer.received += bytes;
+        if (transfer.bodyFile == nullptr) {
+            transfer.request->_response.body.append(data, bytes);
+            return bytes;
+        }
+        if (std::fwrite(data, 1, bytes, transfer.bodyFile) != bytes) {
+            transfer.writeFailed = true;
+            return 0;
+        }
         return bytes;
     }
 
@@ -108,8 +136,12 @@ struct WebClient::Transfer {
     static std::size_t Header(char* data, std::size_t size, std::size_t count, void* user) {
         auto& transfer = *static_cast<Transfer*>(user);
         const std::size_t bytes = size * count;
-        if (std::string_view(data, bytes).starts_with("HTTP/"))
+        if (std::string_view(data, bytes).starts_with("HTTP/")) {
             transfer.request->_response.body.clear();
+            transfer.received = 0;
+            if (transfer.bodyFile != nullptr && std::fseek(transfer.bodyFile, 0, SEEK_SET) == 0)
+                transfer.writeFailed |= ftruncate(fileno(transfer.bodyFile), 0) != 0;
+        }
         return bytes;
     }
 };
@@ -160,6 +192,15 @@ WebRequestHandle WebClient::Start(WebMethod method, std::string url, std::string
     transfer->request = request;
     transfer->body = std::move(body);
     transfer->maxBodyBytes = options.maxBodyBytes;
+    if (!options.bodyFile.empty()) {
+        transfer->bodyPath = options.bodyFile;
+        transfer->bodyFile = std::fopen(options.bodyFile.c_str(), "wb");
+        if (transfer->bodyFile == nullptr) {
+            request->_response.result = WebResult::OtherError;
+            request->_response.error = "cannot write " + options.bodyFile.string();
+            return request;
+        }
+    }
     transfer->easy = curl_easy_init();
     CURL* easy = transfer->easy;
     if (easy == nullptr) {
@@ -182,6 +223,9 @@ WebRequestHandle WebClient::Start(WebMethod method, std::string url, std::string
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
                      static_cast<curl_off_t>(options.maxBodyBytes));
+    if (options.maxBytesPerSecond > 0)
+        curl_easy_setopt(easy, CURLOPT_MAX_RECV_SPEED_LARGE,
+                         static_cast<curl_off_t>(options.maxBytesPerSecond));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Write);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::Header);
@@ -249,6 +293,9 @@ void WebClient::Poll() {
         } else if (code == CURLE_OK) {
             response.result = WebResult::Success;
             transfer.request->_progress = 1.0f;
+        } else if (transfer.writeFailed) {
+            response.result = WebResult::OtherError;
+            response.error = "cannot write " + transfer.bodyPath.string();
         } else if (transfer.overCap || code == CURLE_FILESIZE_EXCEEDED) {
             response.result = WebResult::TooLarge;
             response.error = "body larger than " + std::to_string(transfer.maxBodyBytes) + " bytes";
@@ -259,6 +306,7 @@ void WebClient::Poll() {
         }
         if (!response.IsSuccess())
             response.body.clear();
+        transfer.CloseBodyFile(response.IsSuccess());
         state.Remove(static_cast<std::size_t>(found - state.transfers.begin()));
     }
 }

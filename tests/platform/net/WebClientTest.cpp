@@ -176,6 +176,25 @@ TEST_F(WebClientTest, BodyExactlyAtTheCapIsAccepted) {
               WebResult::Success);
 }
 
+TEST_F(WebClientTest, ABodyFileHoldsTheBodyOnlyWhenTheRequestSucceeds) {
+    const auto folder = std::filesystem::path(std::getenv("HEARTS_DATA_DIR"));
+    WebRequestOptions options;
+    options.bodyFile = folder / "whole.bin";
+    const auto whole = Finish(client.Get(server.Url("/file"), options));
+    EXPECT_EQ(whole.result, WebResult::Success);
+    EXPECT_TRUE(whole.body.empty()) << "nothing kept in memory";
+    EXPECT_EQ(std::filesystem::file_size(options.bodyFile), kBody.size());
+
+    options.bodyFile = folder / "cut.bin";
+    EXPECT_EQ(Finish(client.Get(server.Url("/cut"), options)).result, WebResult::ConnectionError);
+    EXPECT_FALSE(std::filesystem::exists(options.bodyFile)) << "a failed request leaves no file";
+
+    options.bodyFile = folder / "no-such-folder" / "x.bin";
+    const auto unwritable = Finish(client.Get(server.Url("/file"), options));
+    EXPECT_EQ(unwritable.result, WebResult::OtherError);
+    EXPECT_EQ(unwritable.error, "cannot write " + options.bodyFile.string());
+}
+
 TEST_F(WebClientTest, DroppedHandleCancelsTheTransfer) {
     client.Get(server.Url("/slow"));
     ASSERT_EQ(client.InFlight(), 1u);

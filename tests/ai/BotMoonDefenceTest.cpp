@@ -19,6 +19,7 @@ using testsupport::PrintTo;
 constexpr int kShooter = 2;
 constexpr const char* kTenHeartsAndTheQueen = "2H 3H 4H 5H 6H 7H 8H 9H TH JH QS";
 constexpr const char* kACleanTrick = "2C 3C 4C 5C";
+constexpr const char* kThreeCleanTricks = "2C 3C 4C 5C 6C 7C 8C 9C 2D 3D 4D 5D";
 
 struct DefenceCase {
     const char* name;
@@ -155,6 +156,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "5C 9D KD 4H KH",
                     "KD",
                     0},
+        DefenceCase{"WithoutClubsOrDiamondsLeadsItsHighestSpade",
+                    {"", "", "2H 3H 4H 5H", ""},
+                    "",
+                    "9S KS 4H",
+                    "KS",
+                    0},
         DefenceCase{"LeadsLowInASuitTheShooterHasRunOutOf",
                     {"", "", "2H 3H 4H 5H", ""},
                     "",
@@ -221,6 +228,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "AD 3D",
                     "9C 7H AH",
                     "AH"},
+        DefenceCase{"TakesACleanTrickFromAPlayerWhoHasWonThree",
+                    {"", "", kThreeCleanTricks, ""},
+                    "JD 6D",
+                    "7D AD",
+                    "AD"},
+        DefenceCase{"DucksACleanTrickOfAPlayerWhoHasWonTwo",
+                    {"", "", "2C 3C 4C 5C 6C 7C 8C 9C", ""},
+                    "JD 6D",
+                    "7D AD",
+                    "7D"},
         DefenceCase{
             "ThrowsTheQueenOfSpadesFirst", {"", "", kACleanTrick, ""}, "AD 3D", "QS 3H AH", "QS"},
         DefenceCase{"ThrowsTheHighestHeartOnceTwoPlayersHaveTakenPenaltyCards",

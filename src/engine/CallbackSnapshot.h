@@ -1,9 +1,10 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
+#include <memory>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 // The callbacks one call runs, copied when it starts so that callbacks may change the
@@ -14,9 +15,10 @@ template <class Callback>
 class CallbackSnapshot {
 public:
     explicit CallbackSnapshot(const std::vector<Callback>& callbacks) {
-        if (callbacks.size() <= _inline.size()) {
-            std::copy(callbacks.begin(), callbacks.end(), _inline.begin());
-            _callbacks = std::span(_inline.data(), callbacks.size());
+        if (callbacks.size() <= kInlineCallbacks) {
+            Callback* copies = reinterpret_cast<Callback*>(_inline);
+            std::uninitialized_copy(callbacks.begin(), callbacks.end(), copies);
+            _callbacks = std::span<const Callback>(copies, callbacks.size());
         } else {
             _overflow = callbacks;
             _callbacks = std::span(_overflow);
@@ -30,7 +32,11 @@ public:
 private:
     static constexpr std::size_t kInlineCallbacks = 16;
 
-    std::array<Callback, kInlineCallbacks> _inline;
+    // Raw room rather than an array of callbacks: a call would otherwise construct all
+    // sixteen before copying the few it runs. Nothing to destroy, hence the checks.
+    static_assert(std::is_trivially_copyable_v<Callback> &&
+                  std::is_trivially_destructible_v<Callback>);
+    alignas(Callback) std::byte _inline[kInlineCallbacks * sizeof(Callback)];
     std::vector<Callback> _overflow;
     std::span<const Callback> _callbacks;
 };

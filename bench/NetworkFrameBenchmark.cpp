@@ -3,16 +3,15 @@
 // loopback server (its body streams in over many frames, 1 ms apart), and the remote configuration waiting on a server
 // that never answers (the frames until its time-out). Each iteration is one frame of an
 // application holding only that component; the counters give the median and the worst
-// frame (and the 99th percentile). Run: hearts_bench_network.
+// frame (and the 99th percentile), in wall time and in this thread's CPU time.
+// Run: hearts_bench_network.
 #include <benchmark/benchmark.h>
-#include <httplib.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,61 +22,65 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "support/LoopbackHttpServer.h"
 #include "xpromo/xPromoDownloadManager.h"
 
 namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
 
+// The test suites' loopback server, with a large file and a request that never ends.
 class Server {
 public:
     Server() {
-        _server.set_tcp_nodelay(true);
-        _server.set_keep_alive_max_count(1);
-        _server.Get("/files/big.bin", [this](const httplib::Request&, httplib::Response& res) {
+        _server.Routes().Get("/files/big.bin", [this](const httplib::Request&, httplib::Response& res) {
             res.set_content(_big, "application/octet-stream");
         });
-        _server.Get("/never", [this](const httplib::Request&, httplib::Response&) {
-            std::unique_lock lock(_mutex);
-            _released.wait(lock, [this] { return _stopping; });
+        _server.Routes().Get("/never", [this](const httplib::Request&, httplib::Response&) {
+            _server.HoldUntilShutdown();
         });
-        _port = _server.bind_to_any_port("127.0.0.1");
-        _thread = std::thread([this] { _server.listen_after_bind(); });
-        while (!_server.is_running())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        _server.Start();
     }
-    ~Server() {
-        {
-            std::lock_guard lock(_mutex);
-            _stopping = true;
-        }
-        _released.notify_all();
-        _server.stop();
-        _thread.join();
-    }
-    std::string Url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(_port) + path;
-    }
+    std::string Url(const std::string& path) const { return _server.Url(path); }
 
 private:
     std::string _big = std::string(8 * 1024 * 1024, 'x');
-    httplib::Server _server;
-    int _port = 0;
-    std::thread _thread;
-    std::mutex _mutex;
-    std::condition_variable _released;
-    bool _stopping = false;
+    LoopbackHttpServer _server;
 };
 
-double Milliseconds(std::chrono::steady_clock::duration duration) {
-    return std::chrono::duration<double, std::milli>(duration).count();
+double ThreadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-void Report(benchmark::State& state, std::vector<double> frames) {
-    std::sort(frames.begin(), frames.end());
-    state.counters["median_ms"] = frames.empty() ? 0.0 : frames[frames.size() / 2];
-    state.counters["p99_ms"] = frames.empty() ? 0.0 : frames[frames.size() * 99 / 100];
-    state.counters["worst_ms"] = frames.empty() ? 0.0 : frames.back();
+struct FrameTimes {
+    std::vector<double> wall;
+    // This thread's CPU time: the worst wall times on a busy machine are other
+    // processes' turns, not the frame's own work.
+    std::vector<double> cpu;
+};
+
+// Steps one frame and records how long it took.
+void TimedTick(platform::Application& app, FrameTimes& times) {
+    const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadCpuMilliseconds();
+    app.Tick(kDt);
+    times.cpu.push_back(ThreadCpuMilliseconds() - cpuStart);
+    times.wall.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+}
+
+void Report(benchmark::State& state, FrameTimes times) {
+    for (auto* frames : {&times.wall, &times.cpu}) {
+        std::sort(frames->begin(), frames->end());
+        if (frames->empty())
+            frames->push_back(0.0);
+    }
+    state.counters["median_ms"] = times.wall[times.wall.size() / 2];
+    state.counters["p99_ms"] = times.wall[times.wall.size() * 99 / 100];
+    state.counters["worst_ms"] = times.wall.back();
+    state.counters["worst_cpu_ms"] = times.cpu.back();
 }
 
 void BM_FrameWhileDownloading(benchmark::State& state) {
@@ -86,7 +89,7 @@ void BM_FrameWhileDownloading(benchmark::State& state) {
     platform::Application app;
     platform::Scene& scene = platform::SceneManager::CreateScene("Bench");
     auto& files = scene.CreateGameObject("Downloads").AddComponent<xPromoDownloadManager>();
-    std::vector<double> frames;
+    FrameTimes frames;
     int downloads = 0;
     for (auto _ : state) {
         if (!files.IsBusy()) {
@@ -96,9 +99,7 @@ void BM_FrameWhileDownloading(benchmark::State& state) {
             ++downloads;
             state.ResumeTiming();
         }
-        const auto start = std::chrono::steady_clock::now();
-        app.Tick(kDt);
-        frames.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
+        TimedTick(app, frames);
         // The time between frames, in which the body streams in.
         state.PauseTiming();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -117,12 +118,9 @@ void BM_FrameWhileRemoteConfigurationWaits(benchmark::State& state) {
     platform::Application app;
     platform::Scene& scene = platform::SceneManager::CreateScene("Bench");
     auto& remote = scene.CreateGameObject("Remote").AddComponent<FirebaseRemoteConfigManager>();
-    std::vector<double> frames;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        app.Tick(kDt);
-        frames.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
-    }
+    FrameTimes frames;
+    for (auto _ : state)
+        TimedTick(app, frames);
     state.counters["timed_out"] = remote.OnLoad()->HasTimedOut() ? 1 : 0;
     Report(state, std::move(frames));
     unsetenv(FirebaseRemoteConfigManager::kUrlSetting);

@@ -13,8 +13,7 @@
 #include "rules/IScoreTutorials.h"
 #include "rules/ITextFlyouts.h"
 #include "rules/RulesController.h"
-#include "services/UserData.h"
-#include "services/UserDataManager.h"
+#include "rules/TutorialProgress.h"
 
 namespace {
 
@@ -23,26 +22,6 @@ constexpr float kTimeEpsilon = 1e-4f;
 
 std::string HeartsText(int heartsAmount) {
     return std::to_string(heartsAmount) + (heartsAmount == 1 ? " heart" : " hearts");
-}
-
-// Whether the user has already seen the moment's panel; without user data there is
-// nowhere to remember it, so it counts as seen.
-bool TutorialCompleted(TutorialMoments moment) {
-    const UserData* userData = UserDataManager::UserDataInstance();
-    if (userData == nullptr)
-        return true;
-    switch (moment) {
-        case TutorialMoments::FirstTimeHeartTaken:
-            return userData->completedFTUI_FirstTimeHeartTaken();
-        case TutorialMoments::FirstTimeOpponentReceivesHeart:
-            return userData->completedFTUI_FirstTimeOpponentReceivesHeart();
-        case TutorialMoments::FirstTimeQueenTaken:
-            return userData->completedFTUI_FirstTimeQueenTaken();
-        case TutorialMoments::FirstTimeOpponentReceivesQueen:
-            return userData->completedFTUI_FirstTimeOpponentReceivesQueen();
-        default:
-            return true;
-    }
 }
 
 }  // namespace
@@ -176,7 +155,7 @@ void ScoreController::EarnPointsAndNotifyUser(int pointsForFlyout, int actualPoi
 }
 
 void ScoreController::RequestTutorial(TutorialMoments moment, int scoreToAdd, int cards) {
-    if (_scoreTutorials == nullptr || TutorialCompleted(moment))
+    if (_scoreTutorials == nullptr || TutorialProgress::IsCompleted(moment))
         return;
     _scoreTutorials->RequestScoreTutorial(moment, scoreToAdd, _actualScore, cards);
 }

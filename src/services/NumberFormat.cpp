@@ -9,4 +9,8 @@ std::string FormatN0(long long value) {
         value, ZellUILocalizationNumberFormat::NumberNoDecimals);
 }
 
+std::string FormatSigned(long long value) {
+    return (value > 0 ? "+" : "") + FormatN0(value);
+}
+
 }  // namespace Utility

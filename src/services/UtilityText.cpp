@@ -57,4 +57,14 @@ std::optional<std::string> AssertOnStraySpaces(const std::optional<std::string>&
     return FixForStraySpaces(text, warningMessage, false);
 }
 
+std::string FillPlaceholders(std::string text, std::initializer_list<std::string> values) {
+    int index = 0;
+    for (const std::string& value : values) {
+        const std::string mark = "{" + std::to_string(index++) + "}";
+        if (const std::size_t at = text.find(mark); at != std::string::npos)
+            text.replace(at, mark.size(), value);
+    }
+    return text;
+}
+
 }  // namespace Utility

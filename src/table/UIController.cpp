@@ -9,17 +9,20 @@
 #include "engine/EventSystemHandler.h"
 #include "engine/EventsIDs.h"
 #include "engine/PassTurnResult.h"
+#include "engine/RoundDescription.h"
 #include "engine/events/CardTrickPlay.h"
 #include "engine/events/CardTrickResult.h"
 #include "engine/events/GameEventInfo.h"
 #include "engine/events/PassTurnInfo.h"
 #include "engine/events/PassTurnResultInfo.h"
 #include "engine/events/TrickTurnInfo.h"
+#include "engine/events/TrickTurnStartInfo.h"
 #include "engine/events/TrickWinnerInfo.h"
 #include "game/HeartsGame.h"
 #include "match/MatchController.h"
 #include "platform/core/GameObject.h"
 #include "rules/RulesController.h"
+#include "rules/TutorialProgress.h"
 #include "services/SoundManager.h"
 #include "services/SoundNames.h"
 #include "table/TableAnimationLayer.h"
@@ -29,8 +32,11 @@
 #include "table/effects/ShootingToTheMoonPanel.h"
 #include "table/panels/CardPassUI.h"
 #include "table/panels/TrickUI.h"
+#include "table/seats/TrickPlayerUI.h"
 #include "table/seats/UIHumanPlayer.h"
 #include "table/summary/RoundSummaryPanel.h"
+#include "table/tutorials/InGameFtue.h"
+#include "table/tutorials/InGameFtueManager.h"
 
 namespace {
 
@@ -209,12 +215,30 @@ void UIController::OnMarkSelectableCards(const void*, const IEventInfo* info) {
         _humanPlayer->SetSelectableCards(*marked);
 }
 
-void UIController::OnTrickTurnStart(const void*, const IEventInfo*) {
-    // The golden-player tutorial waits for the tutorials.
+void UIController::OnTrickTurnStart(const void*, const IEventInfo* info) {
+    const auto* start = dynamic_cast<const TrickTurnStartInfo*>(info);
+    // The golden opponent is worth pointing out once the first hand has shown the table.
+    if (start != nullptr && start->CurrentRoundDescription != nullptr &&
+        start->CurrentRoundDescription->RoundIndex != 0)
+        PointOutGoldenPlayer();
     Utility::ConditionalDebugLog(UI_INFO, "------ TRICK_TURN_START ------");
     _humanPlayer->SetMaxCardSelection(kHumanPlayCards);
     if (trickTurnUI)
         trickTurnUI->Show(*_humanPlayer);
+}
+
+void UIController::PointOutGoldenPlayer() {
+    if (TutorialProgress::IsCompleted(TutorialMoments::FirstTimeGoldenPlayer) ||
+        !InGameFtueManager::IsAvailable())
+        return;
+    const auto golden = std::find_if(_botPlayers.begin(), _botPlayers.end(), [](UIPlayer* seat) {
+        return seat->Player() != nullptr && seat->Player()->IsGoldenOpponent();
+    });
+    if (golden == _botPlayers.end())
+        return;
+    if (InGameFtue* panel = InGameFtueManager::Instance()->RequestGameTuttorial(
+            TutorialMoments::FirstTimeGoldenPlayer))
+        panel->SetGoldenPlayer((*golden)->GetTrickPlayerUI().gameObject());
 }
 
 void UIController::OnTrickCardPlayed(const void*, const IEventInfo* info) {

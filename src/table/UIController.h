@@ -88,6 +88,8 @@ private:
     void OpenRoundSummary(const std::vector<const BasePlayer*>& players);
     // The summary held back while the moon's panel shows; runs once, when it hides.
     void OpenHeldRoundSummary();
+    // The golden opponent's tutorial, when the user has not seen it and a bot is golden.
+    void PointOutGoldenPlayer();
 
     void OnGameStart(const void* sender, const IEventInfo* info);
     void OnNewRoundStart(const void* sender, const IEventInfo* info);

@@ -6,17 +6,23 @@
 #include <string>
 #include <vector>
 
+#include "engine/RoundDescription.h"
 #include "engine/events/CardTrickResult.h"
 #include "engine/events/ScoreTracking.h"
+#include "engine/events/TrickTurnStartInfo.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiObject.h"
+#include "services/UserData.h"
+#include "services/UserDataManager.h"
 #include "support/NamedCase.h"
 #include "table/TableTimings.h"
 #include "table/effects/ShootingToTheMoonPanel.h"
 #include "table/seats/SeatsTable.h"
 #include "table/summary/RoundSummaryPanel.h"
 #include "table/summary/RoundSummaryPanelBuilder.h"
+#include "table/tutorials/InGameFtue.h"
+#include "table/tutorials/InGameFtueManager.h"
 
 namespace seats {
 namespace {
@@ -193,6 +199,63 @@ TEST_F(UIControllerEffectsTest, BrokenHeartsRaiseTheirPanel) {
     EXPECT_TRUE(heartsPanel->activeSelf());
     EXPECT_FALSE(MoonShows());
 }
+
+struct GoldenCase {
+    const char* name;
+    int handIndex;
+    // The game's player made golden (a bot: 1 to 3), or 0 for none.
+    std::size_t golden;
+    bool pointedOut;
+};
+
+class UIControllerGoldenTest : public UIControllerTest,
+                               public testing::WithParamInterface<GoldenCase> {};
+
+// The golden opponent is pointed out at a trick's start from the second hand on, when a
+// bot is golden, by a copy of its display with the arrow on it.
+TEST_P(UIControllerGoldenTest, TheGoldenOpponentIsPointedOutFromTheSecondHand) {
+    const GoldenCase& row = GetParam();
+    platform::GameObject& managers = scene.CreateGameObject("Managers");
+    UserData& userData = managers.AddComponent<UserDataManager>().theUserData();
+    platform::GameObject& tutorials = platform::CreateUiObject(canvasObject, "Tutorials");
+    tutorials.SetActive(false);
+    platform::GameObject& panelObject = platform::CreateUiObject(tutorials, "Golden");
+    panelObject.SetActive(false);
+    platform::GameObject& copy = platform::CreateUiObject(panelObject, "Copy");
+    InGameFtue::Parts parts;
+    parts.tutorialMoment = TutorialMoments::FirstTimeGoldenPlayer;
+    parts.goldenPlayerCopy = &copy;
+    parts.arrow = &platform::CreateUiObject(panelObject, "Arrow").AddComponent<platform::Image>();
+    panelObject.AddComponent<InGameFtue>().SetParts(parts);
+    tutorials.AddComponent<InGameFtueManager>();
+    tutorials.SetActive(true);
+    BuildTable(4);
+    const GameEventInfo start = StartGame({"Human Player", "P1", "P2", "P3"});
+    if (row.golden != 0)
+        players[row.golden]->SetAsGoldenOpponent(true);
+    std::vector<BasePlayer*> order(start.Players.size());
+    std::transform(players.begin(), players.end(), order.begin(),
+                   [](const std::unique_ptr<SeatPlayer>& player) { return player.get(); });
+    const RoundDescription hand(order, row.handIndex, Suit::Clubs, Rank::Two);
+    TrickTurnStartInfo trick;
+    trick.CurrentRoundDescription = &hand;
+    EventSystemHandler::Instance().DispatchEvent(EventsIDs::ON_TRICK_TURN_START, this, &trick);
+    EXPECT_EQ(panelObject.activeSelf(), row.pointedOut);
+    EXPECT_EQ(userData.completedFTUI_FirstTimeGoldenPlayer(), row.pointedOut);
+    if (row.pointedOut) {
+        const UIPlayer& seat = controller->GetUIPlayer(*players[row.golden]);
+        EXPECT_EQ(copy.transform().position(), seat.GetTrickPlayerUI().transform().position());
+        EXPECT_TRUE(copy.activeSelf());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Hands, UIControllerGoldenTest,
+                         testing::Values(GoldenCase{"FirstHand", 0, 2, false},
+                                         GoldenCase{"SecondHand", 1, 2, true},
+                                         GoldenCase{"SecondHandWithoutGolden", 1, 0, false}),
+                         [](const testing::TestParamInfo<GoldenCase>& info) {
+                             return info.param.name;
+                         });
 
 }  // namespace
 }  // namespace seats

@@ -15,6 +15,7 @@
 #include "app/launch/LaunchScenes.h"
 #include "app/lobby/LobbyScene.h"
 #include "app/scenes/BaseMatchScene.h"
+#include "app/scenes/HowToPlayScene.h"
 #include "app/scenes/LocationScenes.h"
 #include "app/scenes/MatchSeatBrains.h"
 #include "app/scenes/PauseAndAbortScene.h"
@@ -80,6 +81,8 @@ bool AppMatchRun::Begin() {
 void AppMatchRun::RegisterMatchScenes() {
     LocationScenes::Register();
     PauseAndAbortScene::Register(true);
+    // The first match's pages, and the menus' too.
+    HowToPlayScene::Register();
     BaseMatchScene::Register(true, [this](const BaseMatchScene::Parts& parts) {
         platform::GameObject& match = *parts.matchObject;
         match.AddComponent<MatchSeatBrains>(parts);

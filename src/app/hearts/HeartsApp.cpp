@@ -8,6 +8,7 @@
 #include "app/hearts/EffectArt.h"
 #include "app/hearts/MedalArt.h"
 #include "app/hearts/SeatArt.h"
+#include "app/hearts/TutorialArt.h"
 #include "app/scenes/MedalSprites.h"
 #include "app/scenes/TableLayout.h"
 #include "debug/DebugMenuTop.h"
@@ -123,7 +124,10 @@ bool HeartsApp::PaintArtForScreen() {
         SeatArt::PaintAll(*_painter, _sprites, PixelsFor(TableLayout::kSeatArtSize, scale)) !=
             SeatArt::kSpriteCount ||
         EffectArt::PaintAll(*_painter, _sprites, PixelsFor(EffectArt::kShownSize, scale)) !=
-            EffectArt::kSpriteCount) {
+            EffectArt::kSpriteCount ||
+        TutorialArt::PaintAll(*_painter, _sprites, PixelsFor(TutorialArt::kShownWidth, scale),
+                              PixelsFor(TutorialArt::kArrowShownWidth, scale)) !=
+            TutorialArt::kSpriteCount) {
         platform::Log::Error("The card art could not be drawn");
         return false;
     }

@@ -81,7 +81,9 @@ void PointerAutoplay::Update() {
         input.pressed = false;
         _pressed = false;
         ++_taps;
-        if (_pressingButton)
+        if (_pressingTutorial)
+            _pressingTutorial = false;
+        else if (_pressingButton)
             _pressButton = false;
         else
             _frontTapped = true;
@@ -89,19 +91,28 @@ void PointerAutoplay::Update() {
     }
     if (_gameEnded)
         return;
+    // A tutorial waiting for the player is read and tapped away first, as a player would.
+    if (platform::GameObject* tutorial = TablePointer::TutorialButton()) {
+        _pressingTutorial = Press(*tutorial);
+        return;
+    }
     if (_asked && !_choosing)
         Ask();
     platform::GameObject* target = NextTarget();
-    if (target == nullptr)
-        return;
-    const std::optional<platform::Vector2> point = TablePointer::ReachablePoint(*target);
+    if (target != nullptr && Press(*target))
+        _pressingButton = _toTap.empty();
+}
+
+bool PointerAutoplay::Press(const platform::GameObject& target) {
+    const std::optional<platform::Vector2> point = TablePointer::ReachablePoint(target);
     if (!point)
-        return;
+        return false;
+    platform::PointerInput& input = platform::EventSystem::Current().input();
     input.position = *point;
     input.pressed = true;
     input.pressBegan = true;
     _pressed = true;
-    _pressingButton = _toTap.empty();
+    return true;
 }
 
 platform::GameObject* PointerAutoplay::NextTarget() {

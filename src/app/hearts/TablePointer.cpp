@@ -16,6 +16,10 @@
 #include "table/cards/UICardFanLayoutHitbox.h"
 #include "table/drag/UIDragController.h"
 #include "table/panels/CardPassUI.h"
+#include "table/tutorials/HowToPlayManager.h"
+#include "table/tutorials/HowToPlayRoot.h"
+#include "table/tutorials/InGameFtue.h"
+#include "table/tutorials/InGameFtueManager.h"
 
 namespace {
 
@@ -78,16 +82,45 @@ bool IsStill(const Card& card) {
     return view != nullptr && !IsViewMoving(*view) && view->CanBeSelected;
 }
 
+namespace {
+
+platform::GameObject* Pressable(platform::Button* button) {
+    if (button == nullptr || !button->gameObject().activeInHierarchy() || !button->IsInteractable())
+        return nullptr;
+    return &button->gameObject();
+}
+
+// The button of the how-to-play page that shows, while the pages wait for the player.
+platform::Button* HowToPlayButton() {
+    const HowToPlayManager* manager = HowToPlayManager::Instance();
+    const HowToPlayRoot* root = manager != nullptr ? manager->RegisteredRoot() : nullptr;
+    if (root == nullptr || root->dismissed())
+        return nullptr;
+    const std::vector<platform::GameObject*>& pages = root->howToPlayPanels();
+    if (root->activeID() < 0 || root->activeID() >= static_cast<int>(pages.size()))
+        return nullptr;
+    return pages[static_cast<std::size_t>(root->activeID())]
+        ->GetComponentInChildren<platform::Button>();
+}
+
+}  // namespace
+
 platform::GameObject* PassButton() {
     CardPassUI* pass = platform::FindObjectOfType<CardPassUI>();
     if (pass == nullptr)
         return nullptr;
     platform::Transform* found = pass->transform().Find(TableLayout::kPassButtonName);
-    const platform::Button* button =
-        found != nullptr ? found->gameObject().GetComponent<platform::Button>() : nullptr;
-    if (button == nullptr || !button->gameObject().activeInHierarchy() || !button->IsInteractable())
+    return Pressable(found != nullptr ? found->gameObject().GetComponent<platform::Button>()
+                                      : nullptr);
+}
+
+platform::GameObject* TutorialButton() {
+    if (platform::GameObject* page = Pressable(HowToPlayButton()))
+        return page;
+    if (!InGameFtueManager::IsAvailable())
         return nullptr;
-    return &found->gameObject();
+    const InGameFtue* panel = InGameFtueManager::Instance()->ActivePanel();
+    return panel != nullptr ? Pressable(panel->ConfirmButton()) : nullptr;
 }
 
 std::optional<platform::Vector2> ReachablePoint(const platform::GameObject& target) {

@@ -11,8 +11,9 @@ class GameObject;
 }
 
 // Where a pointer reaches the human's side of the table, as a finger or a mouse would:
-// the cards of the fan and the pass button. Both the autoplayer's simulated taps and
-// the tap points printed for a driver of the real window come from here.
+// the cards of the fan, the pass button and the tutorials' buttons. Both the autoplayer's
+// simulated taps and the tap points printed for a driver of the real window come from
+// here.
 namespace TablePointer {
 
 // A card is being dragged: no tap can start now.
@@ -28,6 +29,9 @@ bool IsMoving(const Card& card);
 bool IsStill(const Card& card);
 // The pass button while it shows and takes presses, or null.
 platform::GameObject* PassButton();
+// The button that moves a tutorial on while one waits for the player (the how-to-play
+// page's, or the in-game panel's "GOT IT"), or null.
+platform::GameObject* TutorialButton();
 // A screen point over `target` where the pointer hits it (or a child), if any. Points
 // are whole pixels, the only ones a mouse reaches.
 std::optional<platform::Vector2> ReachablePoint(const platform::GameObject& target);

@@ -25,6 +25,7 @@
 #include "table/flyouts/TextFlyoutManager.h"
 #include "table/flyouts/TextFlyoutTemplates.h"
 #include "table/locations/LocationManager.h"
+#include "table/tutorials/HowToPlayManager.h"
 
 using platform::GameObject;
 
@@ -102,6 +103,7 @@ void AddLateManagers(GameObject& parent) {
     AddManager<FirebaseRemoteConfigManager>(parent, "FirebaseRemoteConfigManager");
     AddManager<LocationManager>(parent, "LocationManager");
     AddManager<DeckManager>(parent, "DeckManager");
+    AddManager<HowToPlayManager>(parent, "HowToPlayManager");
 }
 
 void AddHudUtils(GameObject& parent) {

@@ -14,8 +14,8 @@ class UserDataManager;
 // - "Framework - Persistent Audio": the SoundManager;
 // - "Framework - Early Managers": the HapticsManager, the UserDataManager and the service
 //   overlays (input blocking, the fades, the back key);
-// - "Framework - Late Managers": the TrackingVarManager, the AnalyticsManager and the
-//   FirebaseRemoteConfigManager, whose fetch starts here;
+// - "Framework - Late Managers": the TrackingVarManager, the AnalyticsManager, the
+//   FirebaseRemoteConfigManager, whose fetch starts here, and the HowToPlayManager;
 // - "Framework - HUD Utils": the TextFlyoutManager with the flyouts' canvas;
 // - "Framework - SkillZ Delegate": the SkillzHandler.
 namespace FrameworkScenes {

@@ -15,6 +15,7 @@
 #include "app/scenes/OutroScreen.h"
 #include "app/scenes/StatusBar.h"
 #include "app/scenes/TableScene.h"
+#include "app/scenes/TutorialPanels.h"
 #include "game/HeartsGame.h"
 #include "match/IntroController.h"
 #include "match/MatchController.h"
@@ -80,6 +81,8 @@ void BuildPresentation(platform::Scene& scene, BaseMatchScene::Parts& parts,
     canvas.AddComponent<platform::Canvas>();
     const TableScene::Parts table = TableScene::Build(canvas, *parts.rules);
     parts.tableController = table.controller;
+    // Over the table, under the score and clock the tutorials point at.
+    TutorialPanels::Build(canvas, *parts.rules, *parts.scores);
     platform::GameObject& intro = scene.CreateGameObject("Intro");
     auto& tweens = intro.AddComponent<platform::TweenGroups>();
     parts.intro = &intro.AddComponent<IntroController>();

@@ -25,9 +25,10 @@ class UIController;
 // - the seats' brains: the human seat's (for policies that play as the bots do) and one
 //   per bot seat.
 // With presentation (the app) also the table's canvas, with the table itself (which
-// answers the engine with its animations), the intro's start panel, the score and clock
-// along the top, and the outro panel, the developer panels (GameHistoryPanel), and the
-// intro's object, whose controller starts the game.
+// answers the engine with its animations), the in-game tutorials (TutorialPanels), the
+// intro's start panel, the score and clock along the top, and the outro panel, the
+// developer panels (GameHistoryPanel), and the intro's object, whose controller starts
+// the game.
 // Without it (the simulator) the match object carries the table's stand-in
 // (HeadlessTable), nothing is made to be seen, and whoever runs the match starts the
 // game.

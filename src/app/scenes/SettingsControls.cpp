@@ -19,6 +19,7 @@
 #include "services/settings/SettingsMenu_Outlinks.h"
 #include "services/settings/SettingsMenu_SFXVolume.h"
 #include "services/settings/SettingsMenu_Vibration.h"
+#include "table/tutorials/HowToPlayManager.h"
 
 using platform::GameObject;
 using platform::RectTransform;
@@ -123,6 +124,14 @@ constexpr std::array kLinks{
 // Two columns of buttons, from row `firstRow` on; returns the rows they take.
 int AddLinks(GameObject& box, int firstRow) {
     auto& outlinks = box.AddComponent<SettingsMenu_Outlinks>();
+    outlinks.SetHowToPlayPages({[] {
+                                    if (HowToPlayManager* pages = HowToPlayManager::Instance())
+                                        pages->RequestHowToPlay();
+                                },
+                                [] {
+                                    if (HowToPlayManager* pages = HowToPlayManager::Instance())
+                                        pages->RequestHowToPlayVNH();
+                                }});
     int index = 0;
     for (const Link& link : kLinks) {
         platform::Button& button =

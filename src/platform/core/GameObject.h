@@ -148,7 +148,8 @@ private:
             return;
         for (const auto& child : _children) {
             child->CollectComponents(matches, includeInactive, false, limit);
-            if (matches.size() == limit)
+            // No limit (0) goes through every child, the ones after a child without any.
+            if (limit != 0 && matches.size() == limit)
                 return;
         }
     }

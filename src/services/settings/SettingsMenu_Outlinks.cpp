@@ -7,10 +7,14 @@
 
 void SettingsMenu_Outlinks::UserRequestsHowTo() {
     PlayButtonSounds();
+    if (_howToPlay.open)
+        _howToPlay.open();
 }
 
 void SettingsMenu_Outlinks::UserRequestsHowToVNH() {
     PlayButtonSounds();
+    if (_howToPlay.openVNH)
+        _howToPlay.openVNH();
 }
 
 void SettingsMenu_Outlinks::UserRequestedTOS() {

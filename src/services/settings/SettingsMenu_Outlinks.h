@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -10,12 +11,20 @@ class LanguageSelector;
 // The link buttons of the settings screens. Every one first plays "UI Button Tone" and
 // "UI Dialog Fly Up"; the web pages open in the browser (AppHost) in the current
 // language (LanguageSelector, English addresses without one), a page that cannot open is
-// only logged. How-to-play has no pages yet: those two buttons only sound.
+// only logged. The how-to-play pages belong to the table: the screen that builds the
+// buttons hands in how to open them.
 class SettingsMenu_Outlinks : public platform::Component {
 public:
     static constexpr const char* kMakersHomePage = "https://www.example.com/";
 
     std::string customerServiceURL = kMakersHomePage;
+
+    // Opens the how-to-play pages: the plain ones and the game's own.
+    struct HowToPlayPages {
+        std::function<void()> open;
+        std::function<void()> openVNH;
+    };
+    void SetHowToPlayPages(HowToPlayPages pages) { _howToPlay = std::move(pages); }
 
     void UserRequestsHowTo();
     void UserRequestsHowToVNH();
@@ -31,4 +40,6 @@ private:
     static void PlayButtonSounds();
     // The selector's page in the current language, else the English address.
     static void OpenPage(LanguagePage page, std::string_view english);
+
+    HowToPlayPages _howToPlay;
 };

@@ -19,6 +19,7 @@
 #include "services/ScreenTexts.h"
 #include "services/SoundManager.h"
 #include "services/SoundNames.h"
+#include "services/UtilityText.h"
 #include "table/TableTimings.h"
 #include "table/cards/FanCardsLayout.h"
 #include "table/cards/UICard.h"
@@ -32,17 +33,6 @@ using platform::TransformTweens;
 
 constexpr std::string_view kRoundTitle = "ROUND {0}/{1}";
 constexpr platform::Vector3 kEdgeOn{0.0f, 90.0f, 0.0f};
-
-// The text with "{0}" and "{1}" replaced by the two numbers.
-std::string Format(std::string text, int first, int second) {
-    const auto replace = [&text](std::string_view marker, int value) {
-        if (const std::size_t at = text.find(marker); at != std::string::npos)
-            text.replace(at, marker.size(), std::to_string(value));
-    };
-    replace("{0}", first);
-    replace("{1}", second);
-    return text;
-}
 
 // The uniform scale that fits the card inside the container.
 float FitScale(const platform::RectTransform& card, const platform::RectTransform& container) {
@@ -88,7 +78,9 @@ void CardsToDealUI::ShowRoundTitle(int round) const {
         return;
     flyouts->RequestTextFlyout(
         TextFlyoutManager::roundInfo,
-        Format(ScreenTexts::Get(kRoundTitle), round + 1, _rulesController->rounds_Amount()),
+        Utility::FillPlaceholders(
+            ScreenTexts::Get(kRoundTitle),
+            {std::to_string(round + 1), std::to_string(_rulesController->rounds_Amount())}),
         std::nullopt, std::nullopt);
 }
 

@@ -7,12 +7,15 @@
 #include "engine/events/TrickTurnInfo.h"
 #include "platform/core/GameObject.h"
 #include "platform/tween/TransformTweens.h"
+#include "rules/TutorialProgress.h"
 #include "services/SoundManager.h"
 #include "services/SoundNames.h"
 #include "table/TableTimings.h"
 #include "table/cards/FanCardsLayout.h"
 #include "table/cards/UICard.h"
 #include "table/drag/UICardDeselectArea.h"
+#include "table/tutorials/InGameFtue.h"
+#include "table/tutorials/InGameFtueManager.h"
 
 namespace {
 
@@ -41,6 +44,34 @@ void UIHumanPlayer::OnDestroy() {
     EventSystemHandler::Instance().UnsubscribeToEvent(
         EventsIDs::ON_CARDS_SELECTION_COMPLETED,
         EventCallback::Bind<&UIHumanPlayer::OnCardsSelectedCompleted>(this));
+    WaitForFanToPointAtTwoOfClubs(false);
+}
+
+void UIHumanPlayer::WaitForFanToPointAtTwoOfClubs(bool wait) {
+    if (wait == _waitingForFan)
+        return;
+    _waitingForFan = wait;
+    const auto callback =
+        MulticastCallback<>::Callback::Bind<&UIHumanPlayer::PointAtTwoOfClubs>(this);
+    if (wait)
+        GetHandContainer().OnDistributeCardsComplete.Subscribe(callback);
+    else
+        GetHandContainer().OnDistributeCardsComplete.Unsubscribe(callback);
+}
+
+void UIHumanPlayer::PointAtTwoOfClubs() {
+    WaitForFanToPointAtTwoOfClubs(false);
+    UICard* two = nullptr;
+    for (UICard* view : GetCards()) {
+        if (view->card()->IsCard(Rank::Two, Suit::Clubs))
+            two = view;
+    }
+    if (two == nullptr || TutorialProgress::IsCompleted(TutorialMoments::FirstTimeTwoOfClubs) ||
+        !InGameFtueManager::IsAvailable())
+        return;
+    if (InGameFtue* panel = InGameFtueManager::Instance()->RequestGameTuttorial(
+            TutorialMoments::FirstTimeTwoOfClubs))
+        panel->SetTwoOfclubs(two->transform().localPosition().x);
 }
 
 platform::Vector3 UIHumanPlayer::ScoreFlyoutSource() const {
@@ -60,6 +91,9 @@ void UIHumanPlayer::SetSelectableCards(const TrickTurnInfo& info) {
         if (UICard* view = FindUICard(*card))
             view->Interactable(true, false);
     }
+    // The arrow points at the two once the fan has settled.
+    if (info.ShowTwoClubsFtue)
+        WaitForFanToPointAtTwoOfClubs(true);
     GetHandContainer().Populate();
 }
 

@@ -19,8 +19,9 @@ public:
 
     platform::Vector3 ScoreFlyoutSource() const override;
     void SetUp(const BasePlayer& player, UIController& controller) override;
-    // Enables exactly the cards of info.SelectedCards and fans the hand again. (The
-    // two-of-clubs tutorial counts as seen until tutorials come.)
+    // Enables exactly the cards of info.SelectedCards and fans the hand again; when the
+    // record asks for the two-of-clubs tutorial, its arrow points at the two once the fan
+    // has settled.
     void SetSelectableCards(const TrickTurnInfo& info);
     void AnimateCard(UICard& view) override;
 
@@ -32,7 +33,10 @@ protected:
 
 private:
     void OnCardsSelectedCompleted(const void* sender, const IEventInfo* info);
+    void WaitForFanToPointAtTwoOfClubs(bool wait);
+    void PointAtTwoOfClubs();
 
     platform::ObjectRef<UICardDeselectArea> _deselectionArea;
     int _maxCardSelection = 3;
+    bool _waitingForFan = false;
 };

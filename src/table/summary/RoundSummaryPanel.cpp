@@ -22,12 +22,16 @@
 #include "platform/ui/Screen.h"
 #include "rules/HumanPlayerScoreTraking.h"
 #include "rules/RulesController.h"
+#include "rules/TutorialProgress.h"
 #include "services/ScreenTexts.h"
 #include "services/SoundManager.h"
 #include "services/SoundNames.h"
+#include "services/UtilityText.h"
 #include "table/flyouts/TextFlyoutManager.h"
 #include "table/seats/UIPlayer.h"
 #include "table/summary/SummaryUIElement.h"
+#include "table/tutorials/InGameFtue.h"
+#include "table/tutorials/InGameFtueManager.h"
 
 using platform::TransformTweens;
 using platform::Tweens;
@@ -48,17 +52,6 @@ float SummaryTime() {
 
 float AnimationTime() {
     return RulesDefaults::defaultRoundSummaryAnimationTime();
-}
-
-// `text` with "{0}", "{1}", ... replaced by the values in order.
-std::string Fill(std::string text, std::initializer_list<std::string> values) {
-    int index = 0;
-    for (const std::string& value : values) {
-        const std::string mark = "{" + std::to_string(index++) + "}";
-        if (const std::size_t at = text.find(mark); at != std::string::npos)
-            text.replace(at, mark.size(), value);
-    }
-    return text;
 }
 
 }  // namespace
@@ -95,8 +88,8 @@ void RoundSummaryPanel::SetPanel(const std::vector<UIPlayer*>& orderedSeats, int
         _rulesController = platform::FindObjectOfType<RulesController>();
     const int rounds =
         _rulesController ? _rulesController->rounds_Amount() : RulesDefaults::defaultRoundsAmount();
-    roundName->SetText(
-        Fill(ScreenTexts::Get(kTitle), {std::to_string(round + 1), std::to_string(rounds)}));
+    roundName->SetText(Utility::FillPlaceholders(
+        ScreenTexts::Get(kTitle), {std::to_string(round + 1), std::to_string(rounds)}));
     if (round + 1 >= rounds && _buttonText)
         _buttonText->SetText(ScreenTexts::Get(_buttonTextWhenGameIsOver));
 
@@ -236,23 +229,48 @@ void RoundSummaryPanel::OnSeatMedalSwapped() {
         TriggerFlyoutRankBonus();
 }
 
-void RoundSummaryPanel::TriggerFlyoutRankBonus() const {
+void RoundSummaryPanel::TriggerFlyoutRankBonus() {
     for (const UIPlayer* seat : currentOrderedPlayers) {
         const auto* human =
             dynamic_cast<const HumanPlayerScoreTraking*>(&seat->Player()->PlayerScoreTracking());
         if (human == nullptr)
             continue;
+        const std::string title = human->RankPlace() + ScreenTexts::Get(kPlaceBonus);
+        if (ShowRankBonusTutorial(title))
+            return;
         if (TextFlyoutManager* flyouts = TextFlyoutManager::Instance()) {
             // The left edge at the canvas's mid-height.
             const Vector3 end{0.0f, static_cast<float>(platform::Screen::kDefaultHeight) / 2.0f,
                               0.0f};
-            flyouts->RequestTextFlyout(TextFlyoutManager::scoreIncrementRank,
-                                       human->RankPlace() + ScreenTexts::Get(kPlaceBonus),
+            flyouts->RequestTextFlyout(TextFlyoutManager::scoreIncrementRank, title,
                                        "+" + std::to_string(human->RankBonus()), std::nullopt, end);
         }
         SoundManager::PlaySoundAndForget(SoundNames::BONUS_RANK_APPEAR);
         return;
     }
+}
+
+bool RoundSummaryPanel::ShowRankBonusTutorial(const std::string& title) {
+    if (TutorialProgress::IsCompleted(TutorialMoments::FirstTimeRankBonus) ||
+        !InGameFtueManager::IsAvailable())
+        return false;
+    InGameFtue* panel =
+        InGameFtueManager::Instance()->RequestGameTuttorial(TutorialMoments::FirstTimeRankBonus);
+    if (panel == nullptr)
+        return false;
+    // The summary's time runs on once the player has read the tutorial.
+    fillTimeButton.Pause();
+    panel->SetRankBonus(title);
+    panel->OnFtueClosed.Subscribe(MulticastCallback<InGameFtue&>::Callback::Bind<
+                                  &RoundSummaryPanel::OnRankBonusTutorialClosed>(this));
+    return true;
+}
+
+void RoundSummaryPanel::OnRankBonusTutorialClosed(InGameFtue& panel) {
+    panel.OnFtueClosed.Unsubscribe(MulticastCallback<InGameFtue&>::Callback::Bind<
+                                   &RoundSummaryPanel::OnRankBonusTutorialClosed>(this));
+    if (_open)
+        fillTimeButton.Play();
 }
 
 void RoundSummaryPanel::OnNextRoundButton() {

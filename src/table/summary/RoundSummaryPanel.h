@@ -13,6 +13,7 @@
 #include "services/UtilityLogging.h"
 
 class RulesController;
+class InGameFtue;
 class UIPlayer;
 
 // The end-of-hand summary. Its title drops in; then one element per seat, best first,
@@ -55,7 +56,12 @@ private:
     void OnSeatReadyToSwapMedals();
     void SwapMedals();
     void OnSeatMedalSwapped();
-    void TriggerFlyoutRankBonus() const;
+    // The place's bonus: a flyout, or the first time its tutorial, which holds the
+    // summary's time while it shows.
+    void TriggerFlyoutRankBonus();
+    // False when the user has seen it or there is no tutorial to show.
+    bool ShowRankBonusTutorial(const std::string& title);
+    void OnRankBonusTutorialClosed(InGameFtue& panel);
 
     platform::ObjectRef<platform::Button> nextRoundButton;
     platform::ObjectRef<platform::Text> roundName;

@@ -1,7 +1,8 @@
 // One autoplayed match of the hearts program leaves its analytics events in the data
-// folder's analytics.jsonl: the run's install event, the match's start, each hand's
-// summary, the reward screen and the end-of-match report, each with its variables in the
-// dashboards' order and the values of one session and one match.
+// folder's analytics.jsonl: the run's install event, the match's start, the first match's
+// how-to-play pages, each hand's summary, the reward screen and the end-of-match report,
+// each with its variables in the dashboards' order and the values of one session and one
+// match.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <nlohmann/json.hpp>
@@ -23,10 +24,10 @@ TEST(AutoplayAnalytics, OneMatchWritesTheEventsOfTheRunInOrderWithTheirVariables
         std::filesystem::path(std::getenv("HEARTS_DATA_DIR")) / "autoplay-analytics";
     std::filesystem::create_directories(dataDir);
     const std::string errPath = (dataDir / "stderr.txt").string();
-    const std::string command = "HEARTS_DATA_DIR='" + dataDir.string() +
-                                "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + HEARTS_PATH +
-                                "' --headless --frames 20000 --autoplay bot --seed 11 >/dev/null 2>'" +
-                                errPath + "'";
+    const std::string command =
+        "HEARTS_DATA_DIR='" + dataDir.string() + "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
+        HEARTS_PATH + "' --headless --frames 20000 --autoplay bot --seed 11 >/dev/null 2>'" +
+        errPath + "'";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadFile(errPath);
 
@@ -37,8 +38,12 @@ TEST(AutoplayAnalytics, OneMatchWritesTheEventsOfTheRunInOrderWithTheirVariables
     std::vector<std::string> names;
     for (const Json& event : events)
         names.push_back(event["event"]);
-    std::vector<std::string> expected = {"InstallDAU",       "SkillzMatchStart", "HeartsGameStart",
-                                         "EvnFirstRoundEnd", "SecondRoundEnd",   "FirstRewardScreen"};
+    // A first match on the device opens with the four how-to-play pages, which the autoplay
+    // reads through.
+    std::vector<std::string> expected = {"InstallDAU",       "SkillzMatchStart", "FirstHowTo",
+                                         "SecondHowTo",      "ThirdHowTo",       "FourthHowTo",
+                                         "HeartsGameStart",  "EvnFirstRoundEnd", "SecondRoundEnd",
+                                         "FirstRewardScreen"};
     expected.insert(expected.end(), expected_analytics::kEndGameReport.begin(),
                     expected_analytics::kEndGameReport.end());
     ASSERT_EQ(names, expected);
@@ -58,7 +63,8 @@ TEST(AutoplayAnalytics, OneMatchWritesTheEventsOfTheRunInOrderWithTheirVariables
     }
 
     // The report's counts are the match's, the same in every event that carries them.
-    const Json& end = events[6]["vars"];
+    // The first event of the end-of-match report.
+    const Json& end = events[expected.size() - expected_analytics::kEndGameReport.size()]["vars"];
     const Json& tricks = events.back()["vars"];
     EXPECT_GT(end["elapsed_time_count"].get<int>(), 0);
     for (const char* count : {"heart_receive_count", "heart_give_count",

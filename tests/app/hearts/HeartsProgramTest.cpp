@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Png.h"
+#include "TutorialsSeen.h"
 
 namespace {
 
@@ -30,9 +31,11 @@ std::string Bytes(const std::string& path) {
 }
 
 // A run that prints the taps goes straight to the table and leaves the human's seat to the
-// pointer: five seconds in, the hand is dealt and waits for the player's pass. Seed 4 plays
-// in the first location, whose felt is green and whose deck is the first.
+// pointer: five seconds in, the hand is dealt and waits for the player's pass (the player
+// has read the first pages before). Seed 4 plays in the first location, whose felt is
+// green and whose deck is the first.
 TEST(HeartsProgram, HeadlessRunScreenshotsTheTable) {
+    MarkEveryTutorialSeen(std::getenv("HEARTS_DATA_DIR"));
     const std::string path = DataPath("table.png");
     ASSERT_EQ(
         RunHearts("--headless --print-taps --seed 4 --frames 300 --screenshot '" + path + "'"), 0);
@@ -95,6 +98,7 @@ TEST(HeartsProgram, SameSeedGivesTheSamePictureAndAnotherSeedAnother) {
     const std::string again = DataPath("again.png");
     const std::string other = DataPath("other.png");
     // Once the hand is dealt: another seed deals other cards.
+    MarkEveryTutorialSeen(std::getenv("HEARTS_DATA_DIR"));
     const std::string match = "--headless --print-taps --frames 300 ";
     ASSERT_EQ(RunHearts(match + "--seed 5 --screenshot '" + first + "'"), 0);
     ASSERT_EQ(RunHearts(match + "--seed 5 --screenshot '" + again + "'"), 0);

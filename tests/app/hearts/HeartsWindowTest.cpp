@@ -25,6 +25,7 @@
 
 #include "ChildProcess.h"
 #include "LineReader.h"
+#include "TutorialsSeen.h"
 #include "WindowManagerClose.h"
 #include "XvfbFramebuffer.h"
 #include "app/scenes/TableLayout.h"
@@ -123,6 +124,8 @@ protected:
             GTEST_SKIP() << "Xvfb or xdotool is not installed (scripts/setup installs both): "
                             "the run in a real X window is skipped";
         _folder = std::getenv("HEARTS_DATA_DIR");
+        // The mouse plays the pass and a card; no tutorial waits for it.
+        MarkEveryTutorialSeen(_folder);
         StartDisplay();
     }
 

@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "TutorialsSeen.h"
 #include "app/hearts/HeartsApp.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Screen.h"
@@ -34,6 +35,7 @@ protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        MarkEveryTutorialSeen(std::getenv("HEARTS_DATA_DIR"));
         _cout = std::cout.rdbuf(_printed.rdbuf());
         HeartsArguments arguments;
         arguments.headless = true;

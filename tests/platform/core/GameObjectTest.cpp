@@ -120,6 +120,17 @@ TEST_F(GameObjectTest, ObjectRefTellsNeverSetFromDestroyed) {
     EXPECT_FALSE(reference.IsNull());
 }
 
+// A child without any match does not end the search: its later siblings are searched too.
+TEST_F(GameObjectTest, ListingChildrenGoesPastChildrenWithoutAny) {
+    GameObject& root = scene.CreateGameObject("root");
+    root.CreateChild("title").CreateChild("words");
+    auto& first = root.CreateChild("line 1").AddComponent<Marker>();
+    root.CreateChild("picture");
+    auto& second = root.CreateChild("line 2").AddComponent<Marker>();
+    EXPECT_EQ(root.GetComponentsInChildren<Marker>(), (std::vector<Marker*>{&first, &second}));
+    EXPECT_EQ(root.GetComponentsInChildren<Marker>(true), (std::vector<Marker*>{&first, &second}));
+}
+
 TEST_F(GameObjectTest, LookupsSkipInactiveObjectsUnlessAsked) {
     GameObject& root = scene.CreateGameObject("root");
     GameObject& hidden = root.CreateChild("hidden");

@@ -229,10 +229,13 @@ TEST_F(SettingsMenuOutlinksTest, PagesFollowTheCurrentLanguage) {
     EXPECT_EQ(Press(&SettingsMenu_Outlinks::UserRequestedLicense), "license de");
 }
 
-// How-to-play has no pages yet.
-TEST_F(SettingsMenuOutlinksTest, HowToPlayButtonsOnlySound) {
+// Each how-to-play button opens its own pages; with none handed in it only sounds.
+TEST_F(SettingsMenuOutlinksTest, HowToPlayButtonsSoundAndOpenTheirPages) {
     EXPECT_EQ(Press(&SettingsMenu_Outlinks::UserRequestsHowTo), "nothing");
-    EXPECT_EQ(Press(&SettingsMenu_Outlinks::UserRequestsHowToVNH), "nothing");
+    links.SetHowToPlayPages({[this] { opened.push_back("how to play"); },
+                             [this] { opened.push_back("how to play, the game's own"); }});
+    EXPECT_EQ(Press(&SettingsMenu_Outlinks::UserRequestsHowTo), "how to play");
+    EXPECT_EQ(Press(&SettingsMenu_Outlinks::UserRequestsHowToVNH), "how to play, the game's own");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,10 +21,7 @@
 class LocalizationAssets {
 public:
     LocalizationAssets()
-        : _folder(std::filesystem::temp_directory_path() /
-                  ("hearts-localization-" +
-                   std::string(testing::UnitTest::GetInstance()->current_test_info()->name()))),
-          _previous(platform::Resources::AssetsFolder()) {
+        : _folder(UniqueFolder()), _previous(platform::Resources::AssetsFolder()) {
         std::filesystem::remove_all(_folder);
         std::filesystem::create_directories(_folder);
         setenv("HEARTS_ASSETS_DIR", _folder.c_str(), 1);
@@ -56,6 +55,15 @@ public:
     }
 
 private:
+    // Named by the test and the process: test programs of other builds, and tests of the
+    // same name in other suites, run at the same time.
+    static std::filesystem::path UniqueFolder() {
+        const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+        return std::filesystem::temp_directory_path() /
+               ("hearts-localization-" + std::string(test.test_suite_name()) + "." + test.name() +
+                "-" + std::to_string(getpid()));
+    }
+
     std::filesystem::path _folder;
     std::filesystem::path _previous;
     ScopedEnvironmentVariable _allLocale{"LC_ALL", "en_US.UTF-8"};

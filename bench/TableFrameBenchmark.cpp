@@ -3,7 +3,9 @@
 // this thread. Counters give the median over the frames in which a card flies (a card's
 // transform is tweening: the deal, passes, plays, a trick's collection, the fan closing
 // up), over the frames in which a bot's portrait changes its face (a blink opening or
-// closing its eyes) and over all frames. LocationLoad times the frames from the match's
+// closing its eyes), over the frames in which an event effect shows (the broken hearts,
+// the moon) or a tutorial (an in-game panel, the first match's how-to-play pages), and
+// over all frames. LocationLoad times the frames from the match's
 // start until the table is dressed in its location: the location scene, its deck, the
 // match scene with its table and the three portraits, their pictures drawn from the
 // assets; one run per location (the tournament's location override).
@@ -22,7 +24,11 @@
 #include "platform/tween/Tweens.h"
 #include "table/cards/UICard.h"
 #include "table/characters/BotCharacterAnimator.h"
+#include "table/effects/BrokenHeartsPanel.h"
+#include "table/effects/ShootingToTheMoonPanel.h"
 #include "table/locations/LocationController.h"
+#include "table/tutorials/HowToPlayManager.h"
+#include "table/tutorials/InGameFtueManager.h"
 
 namespace {
 
@@ -58,6 +64,17 @@ bool ACardFlies() {
     });
 }
 
+bool AnEffectShows() {
+    return platform::FindObjectOfType<BrokenHeartsPanel>() != nullptr ||
+           platform::FindObjectOfType<ShootingToTheMoonPanel>() != nullptr;
+}
+
+bool ATutorialShows() {
+    const HowToPlayManager* pages = HowToPlayManager::Instance();
+    return (pages != nullptr && pages->isDisplayed()) ||
+           (InGameFtueManager::IsAvailable() && InGameFtueManager::Instance()->AnyActive());
+}
+
 // A headless match of seed 1 autoplayed by the first-card policy, at the size the
 // benchmark's first two arguments give.
 HeartsArguments AutoplayArguments(const benchmark::State& state) {
@@ -78,6 +95,8 @@ void TableFrame(benchmark::State& state) {
     platform::Log::SetMinimumLevel(platform::LogLevel::Warning);
     std::vector<double> flying;
     std::vector<double> blinking;
+    std::vector<double> effects;
+    std::vector<double> tutorials;
     std::vector<double> all;
     int drawn = 0;
     for (auto _ : state) {
@@ -89,11 +108,15 @@ void TableFrame(benchmark::State& state) {
         }
         flying.clear();
         blinking.clear();
+        effects.clear();
+        tutorials.clear();
         all.clear();
         drawn = 0;
         for (int frame = 0; frame < kMaxFrames && !app.autoplayFinished(); ++frame) {
             // A card flies in this frame when its tween runs at the frame's start or end.
             bool flies = ACardFlies();
+            const bool effect = AnEffectShows();
+            const bool tutorial = ATutorialShows();
             const std::vector<CharacterExpression> faces = Faces();
             const double start = ThreadCpuMilliseconds();
             app.Step(kDt);
@@ -102,6 +125,10 @@ void TableFrame(benchmark::State& state) {
             all.push_back(spent);
             if (flies)
                 flying.push_back(spent);
+            if (effect)
+                effects.push_back(spent);
+            if (tutorial)
+                tutorials.push_back(spent);
             // A portrait made in this frame is the load's, not a blink.
             if (const std::vector<CharacterExpression> now = Faces();
                 now.size() == faces.size() && now != faces)
@@ -114,6 +141,10 @@ void TableFrame(benchmark::State& state) {
     state.counters["flying_median_ms"] = Median(flying);
     state.counters["blinking_median_ms"] = Median(blinking);
     state.counters["blinking_frames"] = static_cast<double>(blinking.size());
+    state.counters["effect_median_ms"] = Median(effects);
+    state.counters["effect_frames"] = static_cast<double>(effects.size());
+    state.counters["tutorial_median_ms"] = Median(tutorials);
+    state.counters["tutorial_frames"] = static_cast<double>(tutorials.size());
     state.counters["all_median_ms"] = Median(all);
     state.counters["flying_frames"] = static_cast<double>(flying.size());
     state.counters["frames"] = static_cast<double>(all.size());

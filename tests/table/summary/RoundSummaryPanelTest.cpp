@@ -8,6 +8,9 @@
 #include "SummaryTable.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
+#include "services/UserData.h"
+#include "services/UserDataManager.h"
 #include "table/UIController.h"
 #include "table/flyouts/TextFlyoutContainer.h"
 #include "table/flyouts/TextFlyoutManager.h"
@@ -17,6 +20,8 @@
 #include "table/seats/UIPlayer.h"
 #include "table/summary/RoundSummaryPanelBuilder.h"
 #include "table/summary/SummaryUIElement.h"
+#include "table/tutorials/InGameFtue.h"
+#include "table/tutorials/InGameFtueManager.h"
 
 namespace {
 
@@ -257,6 +262,37 @@ TEST_F(RoundSummaryPanelTest, TheHumansPlaceBonusFliesOnceTheMedalsHaveMoved) {
     Step(1.5f);
     const std::string bonus = std::to_string(rules->ScoreByPlace(0, 1));
     EXPECT_EQ(FlyoutTexts(), std::vector<std::string>{"2nd Place Bonus | +" + bonus});
+}
+
+// The first place bonus ever is a tutorial instead of the flyout, and the summary's time
+// waits while it is read.
+TEST_F(RoundSummaryPanelTest, TheFirstPlaceBonusIsATutorialThatHoldsTheSummary) {
+    UserData& userData =
+        scene.CreateGameObject("User").AddComponent<UserDataManager>().theUserData();
+    platform::GameObject& tutorials = platform::CreateUiObject(canvas, "Tutorials");
+    tutorials.SetActive(false);
+    platform::GameObject& panelObject = platform::CreateUiObject(tutorials, "Rank Bonus");
+    panelObject.SetActive(false);
+    InGameFtue::Parts parts;
+    parts.tutorialMoment = TutorialMoments::FirstTimeRankBonus;
+    parts.altenativeText3 =
+        &platform::CreateUiObject(panelObject, "Bonus").AddComponent<platform::Text>();
+    panelObject.AddComponent<InGameFtue>().SetParts(parts);
+    tutorials.AddComponent<InGameFtueManager>();
+    tutorials.SetActive(true);
+
+    Open(0, kFirstHand, kFirstOrder);
+    Step(6.5f);
+    EXPECT_TRUE(FlyoutTexts().empty());
+    EXPECT_TRUE(panelObject.activeSelf());
+    EXPECT_EQ(parts.altenativeText3->text(), "2nd Place Bonus");
+    EXPECT_TRUE(userData.completedFTUI_FirstTimeRankBonus());
+    Step(S());
+    EXPECT_TRUE(requests.names.empty()) << "the time bar waits for the tutorial";
+    panelObject.SetActive(false);
+    Step(S());
+    EXPECT_EQ(requests.names,
+              (std::vector<std::string>{"OnResetScoreTracking", "OnNextRoundRequested"}));
 }
 
 }  // namespace

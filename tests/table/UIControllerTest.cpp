@@ -215,20 +215,11 @@ class UIControllerGoldenTest : public UIControllerTest,
 // bot is golden, by a copy of its display with the arrow on it.
 TEST_P(UIControllerGoldenTest, TheGoldenOpponentIsPointedOutFromTheSecondHand) {
     const GoldenCase& row = GetParam();
-    platform::GameObject& managers = scene.CreateGameObject("Managers");
-    UserData& userData = managers.AddComponent<UserDataManager>().theUserData();
-    platform::GameObject& tutorials = platform::CreateUiObject(canvasObject, "Tutorials");
-    tutorials.SetActive(false);
-    platform::GameObject& panelObject = platform::CreateUiObject(tutorials, "Golden");
-    panelObject.SetActive(false);
-    platform::GameObject& copy = platform::CreateUiObject(panelObject, "Copy");
+    platform::GameObject& copy = platform::CreateUiObject(canvasObject, "Copy");
     InGameFtue::Parts parts;
     parts.tutorialMoment = TutorialMoments::FirstTimeGoldenPlayer;
     parts.goldenPlayerCopy = &copy;
-    parts.arrow = &platform::CreateUiObject(panelObject, "Arrow").AddComponent<platform::Image>();
-    panelObject.AddComponent<InGameFtue>().SetParts(parts);
-    tutorials.AddComponent<InGameFtueManager>();
-    tutorials.SetActive(true);
+    platform::GameObject& panelObject = AddTutorialPanel(parts);
     BuildTable(4);
     const GameEventInfo start = StartGame({"Human Player", "P1", "P2", "P3"});
     if (row.golden != 0)
@@ -241,7 +232,7 @@ TEST_P(UIControllerGoldenTest, TheGoldenOpponentIsPointedOutFromTheSecondHand) {
     trick.CurrentRoundDescription = &hand;
     EventSystemHandler::Instance().DispatchEvent(EventsIDs::ON_TRICK_TURN_START, this, &trick);
     EXPECT_EQ(panelObject.activeSelf(), row.pointedOut);
-    EXPECT_EQ(userData.completedFTUI_FirstTimeGoldenPlayer(), row.pointedOut);
+    EXPECT_EQ(userData->completedFTUI_FirstTimeGoldenPlayer(), row.pointedOut);
     if (row.pointedOut) {
         const UIPlayer& seat = controller->GetUIPlayer(*players[row.golden]);
         EXPECT_EQ(copy.transform().position(), seat.GetTrickPlayerUI().transform().position());

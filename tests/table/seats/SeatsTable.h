@@ -30,12 +30,16 @@
 #include "services/GlobalSettings.h"
 #include "services/SoundManager.h"
 #include "services/SoundNames.h"
+#include "services/UserData.h"
+#include "services/UserDataManager.h"
 #include "table/UIController.h"
 #include "table/cards/TableCardsTest.h"
 #include "table/deal/CardsToDealUI.h"
 #include "table/seats/TrickPlayerUIBuilder.h"
 #include "table/seats/UIHumanPlayer.h"
 #include "table/seats/UIPlayer.h"
+#include "table/tutorials/InGameFtue.h"
+#include "table/tutorials/InGameFtueManager.h"
 
 namespace seats {
 
@@ -264,8 +268,26 @@ protected:
 
     static bool ShowsBack(const UICard& view) { return view.backImage().enabled(); }
 
+    // The user data (nothing seen yet) and the in-game tutorials with one panel, built
+    // from `parts`; returns the panel's object, hidden until the manager shows it.
+    platform::GameObject& AddTutorialPanel(InGameFtue::Parts parts) {
+        userData =
+            &scene.CreateGameObject("User Data").AddComponent<UserDataManager>().theUserData();
+        platform::GameObject& tutorials = platform::CreateUiObject(canvasObject, "Tutorials");
+        tutorials.SetActive(false);
+        platform::GameObject& panel = platform::CreateUiObject(tutorials, "Panel");
+        panel.SetActive(false);
+        if (parts.arrow == nullptr)
+            parts.arrow = &platform::CreateUiObject(panel, "Arrow").AddComponent<platform::Image>();
+        panel.AddComponent<InGameFtue>().SetParts(parts);
+        tutorials.AddComponent<InGameFtueManager>();
+        tutorials.SetActive(true);
+        return panel;
+    }
+
     platform::NullAudioBackend audio;
     platform::AudioPackage::BackendScope audioScope{audio};
+    UserData* userData = nullptr;
     // What BuildTable gave the controller; a test adds parts and sets them again.
     UIController::Parts tableParts;
     MatchRulesTestService service;

@@ -8,6 +8,8 @@
 #include "SeatsTable.h"
 #include "engine/events/TrickTurnInfo.h"
 #include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+#include "table/TableTimings.h"
 
 namespace seats {
 namespace {
@@ -83,6 +85,36 @@ TEST_F(UIHumanPlayerTest, ScoreFlyoutsStartAtTheDiscardPileWhenTheSeatHasNoSourc
     const platform::Vector3 source = human->ScoreFlyoutSource();
     EXPECT_FLOAT_EQ(source.x, pile.x);
     EXPECT_FLOAT_EQ(source.y, pile.y);
+}
+
+// The first trick's two of clubs: once the fan has settled, the arrow points at the two
+// where it sits in the fan; the other tricks ask for nothing.
+TEST_F(UIHumanPlayerTest, TheFirstTricksArrowPointsAtTheTwoOfClubsOnceTheFanHasSettled) {
+    InGameFtue::Parts parts;
+    parts.tutorialMoment = TutorialMoments::FirstTimeTwoOfClubs;
+    platform::GameObject& panel = AddTutorialPanel(parts);
+    TrickTurnInfo info;
+    info.SelectedCards = CardsOf("2C");
+    info.ShowTwoClubsFtue = true;
+    human->SetSelectableCards(info);
+    EXPECT_FALSE(panel.activeSelf()) << "the fan still moves";
+    Wait(2.0f * TableTimings::T());
+    ASSERT_TRUE(panel.activeSelf());
+    const platform::Transform& arrow = panel.transform().Find("Arrow")->gameObject().transform();
+    EXPECT_FLOAT_EQ(arrow.localPosition().x, View(*human, "2C").transform().localPosition().x);
+    EXPECT_TRUE(userData->completedFTUI_FirstTwoOfClubs());
+}
+
+TEST_F(UIHumanPlayerTest, WithoutTheRecordsAskTheTwoOfClubsGetsNoArrow) {
+    InGameFtue::Parts parts;
+    parts.tutorialMoment = TutorialMoments::FirstTimeTwoOfClubs;
+    platform::GameObject& panel = AddTutorialPanel(parts);
+    TrickTurnInfo info;
+    info.SelectedCards = CardsOf("2C");
+    human->SetSelectableCards(info);
+    Wait(2.0f * TableTimings::T());
+    EXPECT_FALSE(panel.activeSelf());
+    EXPECT_FALSE(userData->completedFTUI_FirstTwoOfClubs());
 }
 
 }  // namespace

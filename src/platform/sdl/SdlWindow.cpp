@@ -42,6 +42,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     }
+    // A software renderer's pictures go straight to the window system: SDL would copy
+    // each one through a texture of an accelerated renderer, which without a graphics
+    // card costs more than the drawing did. The environment may still ask otherwise.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("SDL video could not start: ") + SDL_GetError());
         return nullptr;

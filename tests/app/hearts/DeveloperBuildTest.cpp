@@ -15,6 +15,7 @@
 #include "Png.h"
 #include "app/headless/HumanPolicy.h"
 #include "app/hearts/BuildSwitches.h"
+#include "PointerTaps.h"
 #include "app/hearts/HeartsApp.h"
 #include "app/hearts/PointerAutoplay.h"
 #include "app/hearts/TablePointer.h"
@@ -116,9 +117,7 @@ protected:
     }
 
     bool StepUntil(const std::function<bool()>& done, int maxFrames) {
-        for (int i = 0; i < maxFrames && !done(); ++i)
-            app->Step(kDt);
-        return done();
+        return pointertaps::StepUntil(*app, done, maxFrames);
     }
 
     // F1 as the window's keyboard sends it, then a frame.
@@ -130,18 +129,7 @@ protected:
         app->Step(kDt);
     }
 
-    // A press on one frame and its release on the next, where the pointer reaches `target`.
-    void Tap(const platform::GameObject& target) {
-        const auto point = TablePointer::ReachablePoint(target);
-        ASSERT_TRUE(point.has_value()) << target.name() << " is out of the pointer's reach";
-        platform::PointerInput& input = platform::EventSystem::Current().input();
-        input.position = *point;
-        input.pressed = true;
-        input.pressBegan = true;
-        app->Step(kDt);
-        input.pressed = false;
-        app->Step(kDt);
-    }
+    void Tap(const platform::GameObject& target) { pointertaps::Tap(*app, target); }
 
     std::unique_ptr<HeartsApp> app;
 };

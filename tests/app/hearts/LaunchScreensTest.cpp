@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "PointerTaps.h"
 #include "app/hearts/HeartsApp.h"
 #include "app/hearts/TablePointer.h"
 #include "app/launch/PreSkillzSettingsMenu.h"
@@ -45,9 +46,7 @@ protected:
     }
 
     bool StepUntil(const std::function<bool()>& done, int maxFrames = kFramesToPlay) {
-        for (int i = 0; i < maxFrames && !done(); ++i)
-            app->Step(kDt);
-        return done();
+        return pointertaps::StepUntil(*app, done, maxFrames);
     }
 
     static bool IsOpen(std::string_view scene) {
@@ -68,18 +67,7 @@ protected:
         return object.activeInHierarchy() ? &object : nullptr;
     }
 
-    // A press on one frame and its release on the next, where the pointer reaches `target`.
-    void Tap(const platform::GameObject& target) {
-        const auto point = TablePointer::ReachablePoint(target);
-        ASSERT_TRUE(point.has_value()) << target.name() << " is out of the pointer's reach";
-        platform::PointerInput& input = platform::EventSystem::Current().input();
-        input.position = *point;
-        input.pressed = true;
-        input.pressBegan = true;
-        app->Step(kDt);
-        input.pressed = false;
-        app->Step(kDt);
-    }
+    void Tap(const platform::GameObject& target) { pointertaps::Tap(*app, target); }
 
     std::unique_ptr<HeartsApp> app;
 };

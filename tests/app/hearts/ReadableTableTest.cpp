@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Png.h"
+#include "PointerTaps.h"
 #include "app/hearts/HeartsApp.h"
 #include "platform/core/FindObjects.h"
 #include "platform/core/PlayerPrefs.h"
@@ -68,15 +69,7 @@ protected:
         return blue;
     }
 
-    void Tap(platform::Vector2 screen) {
-        platform::PointerInput& input = platform::EventSystem::Current().input();
-        input.position = screen;
-        input.pressed = true;
-        input.pressBegan = true;
-        Steps(1);
-        input.pressed = false;
-        Steps(1);
-    }
+    void Tap(platform::Vector2 screen) { pointertaps::TapAt(*app, screen); }
 
     std::unique_ptr<HeartsApp> app;
 };

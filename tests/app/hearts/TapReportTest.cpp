@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "TutorialsSeen.h"
+#include "PointerTaps.h"
 #include "app/hearts/HeartsApp.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Screen.h"
@@ -81,15 +82,9 @@ protected:
 
     // A press on one frame and its release on the next, at a printed window point.
     void Tap(const Json& point) {
-        platform::PointerInput& input = platform::EventSystem::Current().input();
-        input.position = {
-            point.at("x").get<float>(),
-            static_cast<float>(platform::Screen::height()) - point.at("y").get<float>()};
-        input.pressed = true;
-        input.pressBegan = true;
-        _app->Step(kDt);
-        input.pressed = false;
-        _app->Step(kDt);
+        pointertaps::TapAt(
+            *_app, {point.at("x").get<float>(),
+                    static_cast<float>(platform::Screen::height()) - point.at("y").get<float>()});
     }
 
     std::vector<Json> seen;

@@ -4,7 +4,6 @@
 #include <typeinfo>
 
 #include "ai/HeartsAITaskState.h"
-#include "ai/HeartsAITrace.h"
 #include "engine/RoundDescription.h"
 #include "platform/core/TypeName.h"
 
@@ -26,15 +25,6 @@ const TrickInfo& HeartsAIConditionTask::Trick() const {
 
 void HeartsAIConditionTask::OnInit(platform::bt::Blackboard& blackboard) {
     _variables.emplace(blackboard);
-}
-
-bool HeartsAIConditionTask::OnCheck(platform::bt::Blackboard&) {
-    const bool answer = Check();
-    // The trace's line is built in a function of its own, so that answering stays a
-    // small call: the bots check conditions thousands of times a match.
-    if (Utility::IsDebugLogOn(HeartsAITrace::DEBUG_AI_TRACE))
-        TraceAnswer(answer);
-    return answer;
 }
 
 void HeartsAIConditionTask::TraceAnswer(bool answer) const {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "ai/HeartsAIBlackBoard.h"
+#include "ai/HeartsAITrace.h"
 #include "platform/bt/ConditionTask.h"
 
 class HeartsAIValues;
@@ -27,7 +28,14 @@ protected:
 
 private:
     void OnInit(platform::bt::Blackboard& blackboard) final;
-    bool OnCheck(platform::bt::Blackboard& blackboard) final;
+    // Inline, with the trace's line built in a function of its own, so that answering
+    // stays a small call: the bots check conditions thousands of times a match.
+    bool OnCheck(platform::bt::Blackboard&) final {
+        const bool answer = Check();
+        if (Utility::IsDebugLogOn(HeartsAITrace::DEBUG_AI_TRACE))
+            TraceAnswer(answer);
+        return answer;
+    }
     // "[AI - bot] <condition> (<description>): <answer>", while the trace is on.
     void TraceAnswer(bool answer) const;
 

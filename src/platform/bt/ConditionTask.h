@@ -11,7 +11,10 @@ protected:
     virtual bool OnCheck(Blackboard& blackboard) = 0;
 
 private:
-    Status Run(Blackboard& blackboard) final;
+    // Inline: a task node that knows its task's type calls the check directly.
+    Status Run(Blackboard& blackboard) final {
+        return OnCheck(blackboard) ? Status::Success : Status::Failure;
+    }
 };
 
 }  // namespace platform::bt

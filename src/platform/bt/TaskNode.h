@@ -41,6 +41,10 @@ public:
     InlineTaskNode(const TaskType& type, const T& prototype)
         : TaskNode(type, _taskCopy), _prototype(&prototype), _taskCopy(prototype) {}
 
+    // Ticks the copy itself: its type is known here, so the task's Run and the checks
+    // under it are called directly instead of through the task's virtual table.
+    Status Tick(Blackboard& blackboard) override { return _taskCopy.Tick(blackboard); }
+
     // A task never ticked is still the copy it was made as.
     void Renew() override {
         if (_taskCopy.HasTicked())

@@ -68,6 +68,11 @@ void BasePlayer::ClearPassingCardsDecisions() {
 }
 
 void BasePlayer::RemoveCards(std::span<const Card* const> cards) {
+    // A trick takes one card from each hand: one comparison a card then.
+    if (cards.size() == 1) {
+        std::erase(_cards, cards.front());
+        return;
+    }
     std::erase_if(_cards, [&cards](const Card* card) {
         return std::find(cards.begin(), cards.end(), card) != cards.end();
     });

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "ai/HeartsAITaskState.h"
 #include "ai/HeartsAITrace.h"
 #include "ai/HeartsAIValues.h"
 #include "ai/TurnDecisionController.h"
@@ -31,14 +30,6 @@ void HeartsAIActionTask::EndAction(bool) {
 
 void HeartsAIActionTask::EndAction(std::optional<bool>) {
     RefuseManualEnd();
-}
-
-HeartsAIValues& HeartsAIActionTask::Values() const {
-    return HeartsAITaskState::Values(Variables());
-}
-
-TurnDecisionController& HeartsAIActionTask::TurnDecision() const {
-    return HeartsAITaskState::TurnDecision(Variables());
 }
 
 void HeartsAIActionTask::PassThreeCards(const CardList& cards, bool fromTheEnd,

@@ -7,13 +7,12 @@
 #include <vector>
 
 #include "ai/HeartsAIBlackBoard.h"
+#include "ai/HeartsAITaskState.h"
 #include "cards/CardList.h"
 #include "cards/Suit.h"
 #include "platform/bt/ActionTask.h"
 
 class Card;
-class HeartsAIValues;
-class TurnDecisionController;
 
 // Base of the bots' actions. A run sees the bot's values bound now (its view of them is
 // rebuilt only when the blackboard has changed since the last run), does the task's work
@@ -38,8 +37,10 @@ protected:
     void EndAction(std::optional<bool> success) final;
 
     const HeartsAIBlackBoard& Variables() const { return *_variables; }
-    HeartsAIValues& Values() const;
-    TurnDecisionController& TurnDecision() const;
+    HeartsAIValues& Values() const { return HeartsAITaskState::Values(Variables()); }
+    TurnDecisionController& TurnDecision() const {
+        return HeartsAITaskState::TurnDecision(Variables());
+    }
 
     // Marks to pass the first three of `cards` (the last three, last first, when
     // `fromTheEnd`); cards already marked are skipped, not replaced. Traces "[AI - bot]

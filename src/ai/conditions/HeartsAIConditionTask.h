@@ -3,13 +3,10 @@
 #include <optional>
 
 #include "ai/HeartsAIBlackBoard.h"
+#include "ai/HeartsAITaskState.h"
 #include "ai/HeartsAITrace.h"
+#include "engine/RoundDescription.h"
 #include "platform/bt/ConditionTask.h"
-
-class HeartsAIValues;
-class RoundDescription;
-class TrickInfo;
-class TurnDecisionController;
 
 // Base of the bots' conditions. The view of the bot's values is built once, when the
 // tree first ticks the condition: the brain's values object stays the same for the
@@ -20,11 +17,13 @@ protected:
     virtual bool Check() = 0;
 
     const HeartsAIBlackBoard& Variables() const { return *_variables; }
-    HeartsAIValues& Values() const;
-    TurnDecisionController& TurnDecision() const;
+    HeartsAIValues& Values() const { return HeartsAITaskState::Values(Variables()); }
+    TurnDecisionController& TurnDecision() const {
+        return HeartsAITaskState::TurnDecision(Variables());
+    }
     // The hand and its trick in play; trick requests only.
-    const RoundDescription& Round() const;
-    const TrickInfo& Trick() const;
+    const RoundDescription& Round() const { return HeartsAITaskState::Round(Variables()); }
+    const TrickInfo& Trick() const { return Round().CurrentTrickInfo; }
 
 private:
     void OnInit(platform::bt::Blackboard& blackboard) final;

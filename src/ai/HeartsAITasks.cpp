@@ -27,6 +27,7 @@
 #include "ai/conditions/ICanShootToTheMoon.h"
 #include "ai/conditions/IHaveACardOfSuitAndRankRange.h"
 #include "ai/conditions/IHaveCard.h"
+#include "ai/conditions/IHaveCardsOfSuit.h"
 #include "ai/conditions/IHaveTheHighestCardLeftOfSuit.h"
 #include "ai/conditions/INeedMoreCardsToPass.h"
 #include "ai/conditions/IReceivedCard.h"
@@ -85,6 +86,7 @@ void RegisterHeartsAITasks(platform::bt::TaskRegistry& registry) {
     Register<ICanShootToTheMoon>(registry);
     Register<IHaveACardOfSuitAndRankRange>(registry);
     Register<IHaveCard>(registry);
+    Register<IHaveCardsOfSuit>(registry);
     Register<IHaveTheHighestCardLeftOfSuit>(registry);
     Register<INeedMoreCardsToPass>(registry);
     Register<IReceivedCard>(registry);

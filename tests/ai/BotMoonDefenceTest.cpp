@@ -300,4 +300,28 @@ INSTANTIATE_TEST_SUITE_P(ThreeCards, BotPass,
                                       "2C 3C 4C 2D 3D 4D 2S 5S 8S QS KS AS 2H", "QS AS KS"}),
                          RowName<PassCase>);
 
+// Who holds the ace and the king of hearts together is the likeliest shooter: a long
+// heart suit keeps its top heart rather than hand the receiver the other half.
+INSTANTIATE_TEST_SUITE_P(
+    LongHearts, BotPass,
+    testing::Values(
+        PassCase{"FiveHeartsKeepTheKing", "2C 3C 4C 5D 6D 7D 2S 3S 2H 3H 4H QH KH", "QH 4H 7D"},
+        PassCase{"FiveHeartsStillPassTheAce", "2C 3C 4C 5D 6D 7D 2S 3S 2H 3H 4H KH AH", "AH 4H 7D"},
+        PassCase{"SixHeartsKeepTheAceAndTheKing", "2C 3C 4C 5D 6D 2S 3S 2H 3H 4H 5H KH AH",
+                 "5H 6D 4C"},
+        PassCase{"SixHeartsKeepTheAceWithoutTheKing", "2C 3C 4C 5D 6D 2S 3S 2H 3H 4H 5H QH AH",
+                 "QH 5H 6D"}),
+    RowName<PassCase>);
+
+// A short club or diamond suit goes whole, before the high hearts that would fill the pass.
+INSTANTIATE_TEST_SUITE_P(
+    ShortSideSuits, BotPass,
+    testing::Values(
+        PassCase{"ASingleCard", "5C 2D 3D 4D 5D 2S 3S 4S 2H 3H 4H JH QH", "5C QH JH"},
+        PassCase{"TwoCardsWithAHighOne", "2C 3C 4C 5C 3D QD 2S 3S 4S 2H 3H 4H JH", "QD 3D JH"},
+        PassCase{"TwoLowCardsStay", "2C 3C 4C 5C 3D 4D 2S 3S 4S 2H 3H 4H JH", "JH 4D 5C"},
+        PassCase{"ThreeCardsWithAHighOneStay", "2C 3C 4C 5C 3D 4D KD 2S 3S 2H 3H 4H JH",
+                 "KD JH 4D"}),
+    RowName<PassCase>);
+
 }  // namespace

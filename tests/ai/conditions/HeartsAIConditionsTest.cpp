@@ -427,6 +427,27 @@ INSTANTIATE_TEST_SUITE_P(
                       "", "2C QH", kNothingTaken, kNobody, true}),
     RowName);
 
+// Only the suit's own cards count, however many others the bot holds.
+INSTANTIATE_TEST_SUITE_P(
+    IHaveCardsOfSuit, ConditionAnswer,
+    testing::Values(
+        ConditionCase{"ExactlyTheCount",
+                      R"(<Condition task="IHaveCardsOfSuit" suit="Hearts" MinCount="3"/>)", "",
+                      "2H 9H KH 3C", kNothingTaken, kNobody, true},
+        ConditionCase{"MoreThanTheCount",
+                      R"(<Condition task="IHaveCardsOfSuit" suit="Hearts" MinCount="2"/>)", "",
+                      "2H 9H KH", kNothingTaken, kNobody, true},
+        ConditionCase{"OneShort",
+                      R"(<Condition task="IHaveCardsOfSuit" suit="Hearts" MinCount="3"/>)", "",
+                      "2H KH 3C 4C 5C", kNothingTaken, kNobody, false},
+        ConditionCase{"NoCardOfTheSuit",
+                      R"(<Condition task="IHaveCardsOfSuit" suit="Diamonds" MinCount="1"/>)", "",
+                      "2H 3C", kNothingTaken, kNobody, false},
+        ConditionCase{"ZeroAlwaysHolds",
+                      R"(<Condition task="IHaveCardsOfSuit" suit="Diamonds" MinCount="0"/>)", "",
+                      "2H 3C", kNothingTaken, kNobody, true}),
+    RowName);
+
 INSTANTIATE_TEST_SUITE_P(
     IReceivedCard, ConditionAnswer,
     testing::Values(

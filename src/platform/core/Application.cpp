@@ -152,6 +152,7 @@ void Application::RunStarts() {
             continue;
         }
         component->_started = true;
+        component->RefreshSkipsFrame();
         component->Start();
     }
     _awaitingStart.resize(waiting);
@@ -181,8 +182,7 @@ void Application::RunEveryLive(ComponentList& pass, void (Component::*callback)(
     const std::size_t count = pass.entries.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = pass.entries[i];
-        if (component == nullptr || component->_updateIdle || !component->IsLive() ||
-            !component->_started)
+        if (component == nullptr || component->_skipsFrame)
             continue;
         (component->*callback)();
         // Looked up again: the callback may have destroyed the component.

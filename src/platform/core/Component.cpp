@@ -22,11 +22,11 @@ void Component::SetEnabled(bool enabled) {
     if (!_awoken || !_gameObject->activeInHierarchy())
         return;
     if (enabled && !_live) {
-        _live = true;
+        SetLive(true);
         Application::Current()._startsMayBeDue = true;
         OnEnable();
     } else if (!enabled && _live) {
-        _live = false;
+        SetLive(false);
         OnDisable();
     }
 }
@@ -66,7 +66,7 @@ void Component::Activate() {
     }
     // Awake may have disabled the component or deactivated its object.
     if (_enabled && !_live && _gameObject->activeInHierarchy()) {
-        _live = true;
+        SetLive(true);
         Application::Current()._startsMayBeDue = true;
         OnEnable();
     }
@@ -74,7 +74,7 @@ void Component::Activate() {
 
 void Component::Deactivate() {
     if (_live) {
-        _live = false;
+        SetLive(false);
         OnDisable();
     }
     StopAllSequences();

@@ -56,7 +56,10 @@ protected:
     virtual void LateUpdate() { _lateUpdateIsEmpty = true; }
     // While idle the frame calls neither Update nor LateUpdate, and the component keeps
     // its place among the others: for one that has nothing to do in most frames.
-    void SetUpdateIdle(bool idle) { _updateIdle = idle; }
+    void SetUpdateIdle(bool idle) {
+        _updateIdle = idle;
+        RefreshSkipsFrame();
+    }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // Heard by live components when the app's focus or background state changes.
@@ -77,6 +80,12 @@ private:
     void Release();
     bool IsLive() const { return _live; }
 
+    void SetLive(bool live) {
+        _live = live;
+        RefreshSkipsFrame();
+    }
+    void RefreshSkipsFrame() { _skipsFrame = !_live || !_started || _updateIdle; }
+
     GameObject* _gameObject = nullptr;
     // Its places in the application's lists of components.
     std::size_t _registryIndex = 0;
@@ -90,6 +99,8 @@ private:
     bool _updateIsEmpty = false;
     bool _lateUpdateIsEmpty = false;
     bool _updateIdle = false;
+    // Not live, not started or idle: the frame's passes test this one flag.
+    bool _skipsFrame = true;
     bool _destroyCalled = false;
     // Created inside a scene build or template instantiation: wakes when it ends.
     bool _awaitingBatch = false;

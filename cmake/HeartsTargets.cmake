@@ -6,6 +6,10 @@ target_compile_options(hearts_warnings INTERFACE -Wall -Wextra -Wpedantic
   # GCC 12 raises false -Wrestrict alarms inside libstdc++ for "text" + std::string
   # in optimised builds.
   $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>)
+# The same alarms come back as -Wstringop-overflow when link-time optimisation inlines
+# across files: the link reports them, so it needs the switch too.
+target_link_options(hearts_warnings INTERFACE
+  $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict -Wno-stringop-overflow>)
 
 if(HEARTS_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -313,15 +313,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "QH 5H 6D"}),
     RowName<PassCase>);
 
-// A short club or diamond suit goes whole, before the high hearts that would fill the pass.
+// A short club or diamond suit goes whole, before the high hearts that would fill the pass;
+// the shortest first.
 INSTANTIATE_TEST_SUITE_P(
     ShortSideSuits, BotPass,
     testing::Values(
         PassCase{"ASingleCard", "5C 2D 3D 4D 5D 2S 3S 4S 2H 3H 4H JH QH", "5C QH JH"},
         PassCase{"TwoCardsWithAHighOne", "2C 3C 4C 5C 3D QD 2S 3S 4S 2H 3H 4H JH", "QD 3D JH"},
         PassCase{"TwoLowCardsStay", "2C 3C 4C 5C 3D 4D 2S 3S 4S 2H 3H 4H JH", "JH 4D 5C"},
-        PassCase{"ThreeCardsWithAHighOneStay", "2C 3C 4C 5C 3D 4D KD 2S 3S 2H 3H 4H JH",
-                 "KD JH 4D"}),
+        PassCase{"ThreeCardsWithAKing", "2C 3C 4C 5C 3D 4D KD 2S 3S 2H 3H 4H JH", "KD 4D 3D"},
+        PassCase{"ThreeCardsBelowTheQueenStay", "2C 3C 4C 5C 3D 4D JD 2S 3S 2H 3H 4H JH",
+                 "JH JD 5C"},
+        PassCase{"TheShorterSuitFirst", "5C 3D 8D KD 2S 3S 4S 5S 2H 3H 4H 5H 6H", "5C KD 8D"}),
     RowName<PassCase>);
 
 }  // namespace

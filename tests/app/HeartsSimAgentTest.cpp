@@ -190,7 +190,7 @@ TEST(HeartsSimAgent, AFaultyAgentStopsTheRunWithOneLineAndExitFive) {
     const Case cases[] = {
         {"illegal",
          "hearts-sim: agent in the match with seed 3: hand 0, trick 0, play: \"6H\" is not a "
-         "legal card here (legal: QC KC)",
+         "legal card here (legal: QC)",
          0},
         {"not a card",
          "hearts-sim: agent in the match with seed 3: hand 0, trick 0, play: \"1H\" is not a "

@@ -18,7 +18,7 @@ using testsupport::PrintTo;
 
 constexpr int kShooter = 2;
 constexpr const char* kTenHeartsAndTheQueen = "2H 3H 4H 5H 6H 7H 8H 9H TH JH QS";
-constexpr const char* kACleanTrick = "2C 3C 4C 5C";
+constexpr const char* kTwoCleanTricks = "2C 3C 4C 5C 6C 7C 8C 9C";
 constexpr const char* kThreeCleanTricks = "2C 3C 4C 5C 6C 7C 8C 9C 2D 3D 4D 5D";
 
 struct DefenceCase {
@@ -214,19 +214,24 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     BeforeAnyPenaltyCard, BotMoonDefence,
     testing::Values(
-        DefenceCase{"ThrowsALowHeartAndKeepsAHighOneFromAWinnerOfTricks",
-                    {"", "", kACleanTrick, ""},
-                    "AD 3D",
+        DefenceCase{"ThrowsALowHeartAndKeepsAHighOneFromAWinnerOfThreeTricks",
+                    {"", "", kThreeCleanTricks, ""},
+                    "AD 7D",
                     "9C 3H KH",
                     "3H"},
+        DefenceCase{"ThrowsItsHighestHeartToAPlayerWhoHasWonTwoTricks",
+                    {"", "", kTwoCleanTricks, ""},
+                    "AD 3D",
+                    "9C 3H KH",
+                    "KH"},
         DefenceCase{"ThrowsItsHighestHeartToAPlayerWhoHasWonNoTrick",
                     {"", "", "", ""},
                     "AD 3D",
                     "9C 3H AH",
                     "AH"},
         DefenceCase{"ThrowsItsHighestHeartWithoutALowOne",
-                    {"", "", kACleanTrick, ""},
-                    "AD 3D",
+                    {"", "", kThreeCleanTricks, ""},
+                    "AD 7D",
                     "9C 7H AH",
                     "AH"},
         DefenceCase{"TakesACleanTrickFromAPlayerWhoHasWonThree",
@@ -235,12 +240,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "7D AD",
                     "AD"},
         DefenceCase{"DucksACleanTrickOfAPlayerWhoHasWonTwo",
-                    {"", "", "2C 3C 4C 5C 6C 7C 8C 9C", ""},
+                    {"", "", kTwoCleanTricks, ""},
                     "JD 6D",
                     "7D AD",
                     "7D"},
-        DefenceCase{
-            "ThrowsTheQueenOfSpadesFirst", {"", "", kACleanTrick, ""}, "AD 3D", "QS 3H AH", "QS"},
+        DefenceCase{"ThrowsTheQueenOfSpadesFirst",
+                    {"", "", kThreeCleanTricks, ""},
+                    "AD 7D",
+                    "QS 3H AH",
+                    "QS"},
         // The first penalty cards are in the trick: its winner becomes the only possible
         // shooter, and the bot's hearts from ten up are what can stop them.
         DefenceCase{"KeepsItsHighHeartsOffATrickWithTheFirstHeart",
@@ -263,14 +271,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "AD 3H",
                     "9S 4H KH",
                     "KH"},
-        DefenceCase{"ThrowsTheQueenOnATrickWithTheFirstHeart",
-                    {"", "", "", ""},
-                    "AD 3H",
-                    "9C QS KH",
-                    "QS"},
+        DefenceCase{
+            "ThrowsTheQueenOnATrickWithTheFirstHeart", {"", "", "", ""}, "AD 3H", "9C QS KH", "QS"},
         DefenceCase{"ThrowsTheHighestHeartOnceTwoPlayersHaveTakenPenaltyCards",
-                    {"", "2H", kACleanTrick, "4H"},
-                    "AD 3D",
+                    {"", "2H", kThreeCleanTricks, "4H"},
+                    "AD 7D",
                     "9C 3H AH",
                     "AH"}),
     RowName<DefenceCase>);

@@ -337,13 +337,16 @@ INSTANTIATE_TEST_SUITE_P(ThreeCards, BotPass,
 // heart suit keeps its top heart rather than hand the receiver the other half.
 INSTANTIATE_TEST_SUITE_P(
     LongHearts, BotPass,
-    testing::Values(
-        PassCase{"FiveHeartsKeepTheKing", "2C 3C 4C 5D 6D 7D 2S 3S 2H 3H 4H QH KH", "QH 4H 7D"},
-        PassCase{"FiveHeartsStillPassTheAce", "2C 3C 4C 5D 6D 7D 2S 3S 2H 3H 4H KH AH", "AH 4H 7D"},
-        PassCase{"SixHeartsKeepTheAceAndTheKing", "2C 3C 4C 5D 6D 2S 3S 2H 3H 4H 5H KH AH",
-                 "5H 6D 4C"},
-        PassCase{"SixHeartsKeepTheAceWithoutTheKing", "2C 3C 4C 5D 6D 2S 3S 2H 3H 4H 5H QH AH",
-                 "QH 5H 6D"}),
+    testing::Values(PassCase{"FiveHeartsKeepTheKing", "2C 3C 4C 5D 6D 7D 2S 3S 2H 3H 4H QH KH",
+                             "QH 4H 7D"},
+                    PassCase{"FiveHeartsKeepTheAceWithoutTheKing",
+                             "2C 3C 4C 5D 6D 7D 2S 3S 2H 3H 4H QH AH", "QH 4H 7D"},
+                    PassCase{"FiveHeartsWithTheKingStillPassTheAce",
+                             "2C 3C 4C 5D 6D 7D 2S 3S 2H 3H 4H KH AH", "AH 4H 7D"},
+                    PassCase{"SixHeartsKeepTheAceAndTheKing",
+                             "2C 3C 4C 5D 6D 2S 3S 2H 3H 4H 5H KH AH", "5H 6D 4C"},
+                    PassCase{"SixHeartsKeepTheAceWithoutTheKing",
+                             "2C 3C 4C 5D 6D 2S 3S 2H 3H 4H 5H QH AH", "QH 5H 6D"}),
     RowName<PassCase>);
 
 // A short club or diamond suit goes whole, before the high hearts that would fill the pass;

@@ -273,6 +273,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "KH"},
         DefenceCase{
             "ThrowsTheQueenOnATrickWithTheFirstHeart", {"", "", "", ""}, "AD 3H", "9C QS KH", "QS"},
+        // Whoever takes the hand's first hearts is the only possible shooter: the bot takes
+        // them itself when it can, last to play or not.
+        DefenceCase{
+            "TakesTheFirstHeartsWithItsLowestWinner", {"", "", "", ""}, "9D 3H", "7D JD KD", "JD"},
+        DefenceCase{
+            "TakesTheFirstHeartsLastToPlay", {"", "", "", ""}, "9D 3H 5D", "7D JD", "JD", 1},
+        DefenceCase{
+            "DucksTheFirstHeartsWithTheQueen", {"", "", "", ""}, "9D QS 3H", "7D JD", "7D", 1},
+        DefenceCase{"DucksHeartsOnceTwoPlayersHaveTakenPenaltyCards",
+                    {"", "2H", "", "4H"},
+                    "9D 3H",
+                    "7D JD KD",
+                    "7D"},
         DefenceCase{"ThrowsTheHighestHeartOnceTwoPlayersHaveTakenPenaltyCards",
                     {"", "2H", kThreeCleanTricks, "4H"},
                     "AD 7D",

@@ -27,9 +27,12 @@ SynthNote Note(Waveform waveform, float start, float duration, float frequency =
 }
 
 float Peak(const std::vector<float>& samples, std::size_t from = 0, std::size_t to = SIZE_MAX) {
+    // Iterators, not indices: link-time optimisation warns that an index loop could overflow.
+    const std::size_t end = std::min(to, samples.size());
     float peak = 0.0f;
-    for (std::size_t i = from; i < std::min(to, samples.size()); ++i)
-        peak = std::max(peak, std::abs(samples[i]));
+    for (auto sample = samples.begin() + static_cast<std::ptrdiff_t>(std::min(from, end));
+         sample != samples.begin() + static_cast<std::ptrdiff_t>(end); ++sample)
+        peak = std::max(peak, std::abs(*sample));
     return peak;
 }
 

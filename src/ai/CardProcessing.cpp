@@ -5,6 +5,8 @@
 #include "ai/HeartsAIBlackBoard.h"
 #include "cards/Card.h"
 #include "cards/CardList.h"
+#include "engine/BasePlayer.h"
+#include "engine/RoundDescription.h"
 #include "engine/TrickInfo.h"
 
 const std::vector<Rank>& AIAnalysis::CardProcessing::GetRanksInRange(CardRange range) {
@@ -66,4 +68,32 @@ const Card* AIAnalysis::CardProcessing::SearchCardOnHand(const HeartsAIBlackBoar
     }
     const auto found = std::find_if(candidates.begin(), candidates.end(), qualifies);
     return found == candidates.end() ? nullptr : *found;
+}
+
+const Card* AIAnalysis::CardProcessing::HighestCardOfSuit(const HeartsAIBlackBoard& variables,
+                                                          Suit suit) {
+    const Card* highest = nullptr;
+    for (const Card* card : variables.AvaliableCards())
+        if (card->suit == suit && (highest == nullptr || card->rank > highest->rank))
+            highest = card;
+    return highest;
+}
+
+bool AIAnalysis::CardProcessing::IsHighestCardLeft(const RoundDescription& round,
+                                                   const Card& card) {
+    // One bit per rank value of the suit's cards already seen.
+    unsigned played = 0;
+    const auto see = [&](const Card* seen) {
+        if (seen->suit == card.suit)
+            played |= 1u << static_cast<int>(seen->rank);
+    };
+    for (const BasePlayer* player : round.Players())
+        for (const Card* taken : player->DiscardPile())
+            see(taken);
+    for (const auto& [player, inTrick] : round.CardsPlayedInTrick)
+        see(inTrick);
+    for (int rank = static_cast<int>(card.rank) + 1; rank <= static_cast<int>(Rank::Ace); ++rank)
+        if ((played & (1u << rank)) == 0)
+            return false;
+    return true;
 }

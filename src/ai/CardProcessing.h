@@ -12,6 +12,7 @@
 
 class Card;
 class HeartsAIBlackBoard;
+class RoundDescription;
 
 // Named rank ranges, finding a card among the bot's choosable cards, and searching
 // them for one that wins or loses the trick in play. "None" is a null card.
@@ -62,6 +63,13 @@ public:
     // trick. Null on an empty trick: with no lead card there is nothing to beat.
     static const Card* SearchCardOnHand(const HeartsAIBlackBoard& variables, bool thatWinsTrick,
                                         bool highestRisk);
+
+    // The bot's highest choosable card of the suit; null without one.
+    static const Card* HighestCardOfSuit(const HeartsAIBlackBoard& variables, Suit suit);
+    // Whether every card of `card`'s suit above it has been played this hand, into the
+    // discard piles or the trick in play (which the whole table has seen): no card left
+    // can beat it.
+    static bool IsHighestCardLeft(const RoundDescription& round, const Card& card);
 };
 
 template <>

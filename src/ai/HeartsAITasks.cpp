@@ -25,6 +25,7 @@
 #include "ai/conditions/GetTrickState.h"
 #include "ai/conditions/HeartsHaveBeenBroken.h"
 #include "ai/conditions/ICanShootToTheMoon.h"
+#include "ai/conditions/ICanSurelyWinTheTrick.h"
 #include "ai/conditions/IHaveACardOfSuitAndRankRange.h"
 #include "ai/conditions/IHaveCard.h"
 #include "ai/conditions/IHaveCardsOfSuit.h"
@@ -84,6 +85,7 @@ void RegisterHeartsAITasks(platform::bt::TaskRegistry& registry) {
     Register<GetTrickState>(registry);
     Register<HeartsHaveBeenBroken>(registry);
     Register<ICanShootToTheMoon>(registry);
+    Register<ICanSurelyWinTheTrick>(registry);
     Register<IHaveACardOfSuitAndRankRange>(registry);
     Register<IHaveCard>(registry);
     Register<IHaveCardsOfSuit>(registry);

@@ -188,6 +188,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "QS KH 8D 2D",
                     "QS",
                     3},
+        // Nobody can beat the ace: the trick and the lead are the bot's, not the shooter's.
+        DefenceCase{"TakesTheTrickWithTheHighestCardLeftBeforeTheShooter",
+                    {"", "", "2H 3H 4H 5H", ""},
+                    "9D",
+                    "3D AD",
+                    "AD",
+                    3},
+        DefenceCase{"DucksBeforeTheShooterWhileAHigherCardIsOut",
+                    {"", "", "2H 3H 4H 5H", ""},
+                    "9D",
+                    "3D KD",
+                    "3D",
+                    3},
         DefenceCase{"DropsTheQueenWhenTheShooterCannotFollow",
                     {"", "", "2H 3H 4H 5H", ""},
                     "9C",
@@ -277,6 +290,11 @@ INSTANTIATE_TEST_SUITE_P(
         // them itself when it can, last to play or not.
         DefenceCase{
             "TakesTheFirstHeartsWithItsLowestWinner", {"", "", "", ""}, "9D 3H", "7D JD KD", "JD"},
+        DefenceCase{"TakesTheFirstHeartsWithTheHighestCardLeft",
+                    {"", "", "", ""},
+                    "9D 3H",
+                    "7D JD AD",
+                    "AD"},
         DefenceCase{
             "TakesTheFirstHeartsLastToPlay", {"", "", "", ""}, "9D 3H 5D", "7D JD", "JD", 1},
         DefenceCase{

@@ -147,6 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
             R"(<Condition task="IHaveACardOfSuitAndRankRange" suit="Spades" range="SuperHigh"/>)",
             "Condition IHaveACardOfSuitAndRankRange: I have a superhigh card of " +
                 std::string(kSpades)},
+        LabelCase{"ICanSurelyWinTheTrick", R"(<Condition task="ICanSurelyWinTheTrick"/>)",
+                  "Condition ICanSurelyWinTheTrick: I can surely win the trick"},
         LabelCase{"IHaveCard", R"(<Condition task="IHaveCard" rank="Queen" suit="Spades"/>)",
                   "Condition IHaveCard: I have \u2660 Queen"},
         LabelCase{"IHaveCardNegative",

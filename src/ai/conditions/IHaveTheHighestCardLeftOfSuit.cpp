@@ -1,9 +1,8 @@
 #include "ai/conditions/IHaveTheHighestCardLeftOfSuit.h"
 
+#include "ai/CardProcessing.h"
 #include "ai/TreeEnumNames.h"
 #include "cards/Card.h"
-#include "engine/BasePlayer.h"
-#include "engine/RoundDescription.h"
 
 namespace {
 
@@ -24,26 +23,7 @@ std::string IHaveTheHighestCardLeftOfSuit::Description() const {
 }
 
 bool IHaveTheHighestCardLeftOfSuit::Check() {
-    const Card* highest = nullptr;
-    for (const Card* card : Variables().AvaliableCards())
-        if (card->suit == _suit && (highest == nullptr || card->rank > highest->rank))
-            highest = card;
-    if (highest == nullptr)
-        return false;
-    // One bit per rank value of the suit's cards already seen.
-    unsigned played = 0;
-    const auto see = [&](const Card* card) {
-        if (card->suit == _suit)
-            played |= 1u << static_cast<int>(card->rank);
-    };
-    for (const BasePlayer* player : Round().Players())
-        for (const Card* card : player->DiscardPile())
-            see(card);
-    for (const auto& [player, card] : Round().CardsPlayedInTrick)
-        see(card);
-    for (int rank = static_cast<int>(highest->rank) + 1; rank <= static_cast<int>(Rank::Ace);
-         ++rank)
-        if ((played & (1u << rank)) == 0)
-            return false;
-    return true;
+    using CardProcessing = AIAnalysis::CardProcessing;
+    const Card* highest = CardProcessing::HighestCardOfSuit(Variables(), _suit);
+    return highest != nullptr && CardProcessing::IsHighestCardLeft(Round(), *highest);
 }

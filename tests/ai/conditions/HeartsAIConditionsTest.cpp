@@ -367,6 +367,37 @@ INSTANTIATE_TEST_SUITE_P(
                       "3C", kNothingTaken, kNobody, false}),
     RowName);
 
+// A sure winner beats the trick's winning card and has no card of its suit left above it.
+INSTANTIATE_TEST_SUITE_P(
+    ICanSurelyWinTheTrick, ConditionAnswer,
+    testing::Values(
+        ConditionCase{"TheAceOfTheLedSuit", R"(<Condition task="ICanSurelyWinTheTrick"/>)", "9D",
+                      "3D AD", kNothingTaken, kNobody, true},
+        ConditionCase{"TheKingWhileTheAceIsOut", R"(<Condition task="ICanSurelyWinTheTrick"/>)",
+                      "9D", "3D KD", kNothingTaken, kNobody, false},
+        ConditionCase{"TheKingOnceTheAceIsTaken",
+                      R"(<Condition task="ICanSurelyWinTheTrick"/>)",
+                      "9D",
+                      "KD",
+                      {"", "AD", "", ""},
+                      kNobody,
+                      true},
+        ConditionCase{"TheKingBelowTheAceInTheTrick",
+                      R"(<Condition task="ICanSurelyWinTheTrick"/>)", "AD", "KD", kNothingTaken,
+                      kNobody, false},
+        ConditionCase{"TheJackOnceEveryHeartAboveIsPlayed",
+                      R"(<Condition task="ICanSurelyWinTheTrick"/>)",
+                      "2H",
+                      "3H JH",
+                      {"", "", "QH KH AH", ""},
+                      kNobody,
+                      true},
+        ConditionCase{"VoidInTheLedSuit", R"(<Condition task="ICanSurelyWinTheTrick"/>)", "9D",
+                      "AH AC", kNothingTaken, kNobody, false},
+        ConditionCase{"NoTrickYet", R"(<Condition task="ICanSurelyWinTheTrick"/>)", "", "AD",
+                      kNothingTaken, kNobody, false}),
+    RowName);
+
 // The trick's cards come from seats 0, 1, ...: a card off the led suit shows a void.
 INSTANTIATE_TEST_SUITE_P(
     OpponentHasShownVoidInSuit, ConditionAnswer,

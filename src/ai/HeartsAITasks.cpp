@@ -16,6 +16,7 @@
 #include "ai/actions/PlayRandomTrickCard.h"
 #include "ai/actions/SaveCardOfSuitAndRankRange.h"
 #include "ai/actions/SetPlayerWithHeartsAsOppponent.h"
+#include "ai/conditions/APlayerStillToPlayHasShownVoidInTheLedSuit.h"
 #include "ai/conditions/CheckCurrrentPassStrategy.h"
 #include "ai/conditions/CheckDefaultCardPassRange.h"
 #include "ai/conditions/CheckHaveRunOutOfPassStrategies.h"
@@ -76,6 +77,7 @@ void RegisterHeartsAITasks(platform::bt::TaskRegistry& registry) {
     Register<PlayRandomTrickCard>(registry);
     Register<SaveCardOfSuitAndRankRange>(registry);
     Register<SetPlayerWithHeartsAsOppponent>(registry);
+    Register<APlayerStillToPlayHasShownVoidInTheLedSuit>(registry);
     Register<CheckCurrrentPassStrategy>(registry);
     Register<CheckPassStrategy>(registry);
     Register<CheckDefaultCardPassRange>(registry);

@@ -119,6 +119,16 @@ INSTANTIATE_TEST_SUITE_P(
         // Below four points most hands are no moon yet: penalty cards may still go.
         DefenceCase{"EarlyTheQueenStillGoesToThem", {"", "", "2H", ""}, "AD 3D", "QS 9S KH", "QS"},
         DefenceCase{"EarlyAHeartGoesOnlyTheLowest", {"", "", "2H", ""}, "AD 3D", "4H KH 9S", "4H"},
+        // Seat 1, still to play, has run out of clubs: its penalty cards would land on the trick.
+        DefenceCase{"EarlyTakesTheTrickBeforeAPlayerOutOfItsSuit",
+                    {"", "", "2H", ""},
+                    "9C 5C",
+                    "7C JC",
+                    "JC",
+                    kShooter,
+                    true,
+                    "2C 8D 3C 4C"},
+        DefenceCase{"EarlyDucksACleanTrickOtherwise", {"", "", "2H", ""}, "9C 5C", "7C JC", "7C"},
         DefenceCase{"NoDefenceOnceAnotherPlayerHasTakenOne",
                     {"", "", "2H 3H 4H 5H", "6H"},
                     "AD 3D",

@@ -147,6 +147,10 @@ INSTANTIATE_TEST_SUITE_P(
             R"(<Condition task="IHaveACardOfSuitAndRankRange" suit="Spades" range="SuperHigh"/>)",
             "Condition IHaveACardOfSuitAndRankRange: I have a superhigh card of " +
                 std::string(kSpades)},
+        LabelCase{"APlayerStillToPlayHasShownVoidInTheLedSuit",
+                  R"(<Condition task="APlayerStillToPlayHasShownVoidInTheLedSuit"/>)",
+                  "Condition APlayerStillToPlayHasShownVoidInTheLedSuit: a player still to play "
+                  "has run out of the led suit"},
         LabelCase{"ICanSurelyWinTheTrick", R"(<Condition task="ICanSurelyWinTheTrick"/>)",
                   "Condition ICanSurelyWinTheTrick: I can surely win the trick"},
         LabelCase{"IHaveCard", R"(<Condition task="IHaveCard" rank="Queen" suit="Spades"/>)",

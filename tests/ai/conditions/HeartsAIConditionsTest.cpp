@@ -587,4 +587,47 @@ INSTANTIATE_TEST_SUITE_P(
                                   "", "2C 5C", kNothingTaken, kNobody, false}),
     RowName);
 
+struct StillToPlayCase {
+    const char* name;
+    // An earlier trick of the hand, led by seat 1: whoever failed to follow it.
+    const char* earlierTrick;
+    // The trick in play, led by seat 1; the bot (seat 0) plays last.
+    const char* trick;
+    bool expected;
+};
+
+class VoidStillToPlay : public TaskTable, public testing::WithParamInterface<StillToPlayCase> {};
+
+TEST_P(VoidStillToPlay, AnswersAsExpected) {
+    const StillToPlayCase& row = GetParam();
+    const auto playFromSeatOne = [this](const char* cards) {
+        const CardList played = Cards(store, cards);
+        for (std::size_t i = 0; i < played.size(); ++i)
+            round->AddPlayedCard(played[i], order[(1 + i) % order.size()]);
+    };
+    playFromSeatOne(row.earlierTrick);
+    round->ClearCardsPlayed();
+    playFromSeatOne(row.trick);
+    offered = Cards(store, "3D 8D");
+    values.UpdateValues(offered, &*round, false);
+
+    EXPECT_EQ(Run(R"(<Condition task="APlayerStillToPlayHasShownVoidInTheLedSuit"/>)"),
+              row.expected ? Status::Success : Status::Failure);
+}
+
+std::string StillToPlayRowName(const testing::TestParamInfo<StillToPlayCase>& info) {
+    return info.param.name;
+}
+
+// In the earlier trick seat 2 threw a heart on clubs.
+INSTANTIATE_TEST_SUITE_P(
+    APlayerStillToPlayHasShownVoidInTheLedSuit, VoidStillToPlay,
+    testing::Values(StillToPlayCase{"TheVoidPlayerIsStillToPlay", "2C 9H 3C 4C", "5C", true},
+                    StillToPlayCase{"TheVoidPlayerHasPlayed", "2C 9H 3C 4C", "5C 7D", false},
+                    StillToPlayCase{"AnotherLedSuit", "2C 9H 3C 4C", "5D", false},
+                    // The bot's own void is nothing it learns from.
+                    StillToPlayCase{"OnlyTheBotIsVoid", "2C 3C 4C 9H", "5C", false},
+                    StillToPlayCase{"NoTrickInPlay", "2C 9H 3C 4C", "", false}),
+    StillToPlayRowName);
+
 }  // namespace

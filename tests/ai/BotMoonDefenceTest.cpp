@@ -314,6 +314,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "9D 3H",
                     "7D JD KD",
                     "7D"},
+        // Taken, the trick would cost the high card that can later stop a run in the suit.
+        DefenceCase{"LastToPlayDucksACleanTrick", {"", "", "", ""}, "9D 3D 5D", "7D JD", "7D", 1},
         DefenceCase{"ThrowsTheHighestHeartOnceTwoPlayersHaveTakenPenaltyCards",
                     {"", "2H", kThreeCleanTricks, "4H"},
                     "AD 7D",

@@ -32,7 +32,7 @@ void AIHandicap::GenerateMistakes() {
     // Single precision on purpose: the count must come out the same for every entrant.
     const float plays = static_cast<float>(_cardsToBePlayed);
     const int count = static_cast<int>(std::floor(_possibilityOfMakingAMistake / 100.0f * plays));
-    _mistakes.clear();
-    for (int i = 0; i < _cardsToBePlayed; ++i)
-        _mistakes.push_back(i < count);
+    // Sized once: the plan is a few dozen entries, laid out for every bot of every match.
+    _mistakes.assign(static_cast<std::size_t>(_cardsToBePlayed), false);
+    std::fill_n(_mistakes.begin(), std::clamp(count, 0, _cardsToBePlayed), true);
 }

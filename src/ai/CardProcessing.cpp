@@ -1,10 +1,12 @@
 #include "ai/CardProcessing.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "ai/HeartsAIBlackBoard.h"
 #include "cards/Card.h"
 #include "cards/CardList.h"
+#include "cards/CardOrder.h"
 #include "engine/BasePlayer.h"
 #include "engine/RoundDescription.h"
 #include "engine/TrickInfo.h"
@@ -43,6 +45,14 @@ const Card* AIAnalysis::CardProcessing::GetCardFromHandWithRank(const HeartsAIBl
                std::find(ranking.begin(), ranking.end(), card->rank) != ranking.end();
     });
     return found == cards.end() ? nullptr : *found;
+}
+
+bool AIAnalysis::CardProcessing::HoldsCardWithRank(const HeartsAIBlackBoard& variables,
+                                                   Suit suit, std::span<const Rank> ranking) {
+    std::uint64_t wanted = 0;
+    for (const Rank rank : ranking)
+        wanted |= CardBit(suit, rank);
+    return (variables.AvaliableCardBits() & wanted) != 0;
 }
 
 bool AIAnalysis::CardProcessing::WouldCardWin(const Card& card, const Card& leadCard) {

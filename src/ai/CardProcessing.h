@@ -52,6 +52,11 @@ public:
     static const Card* GetCardFromHandWithRank(const HeartsAIBlackBoard& variables, Suit suit,
                                                std::span<const Rank> ranking);
 
+    // Whether GetCardFromHandWithRank would find a card, answered from the choosable
+    // cards' set without a search: the bots ask it many times a decision.
+    static bool HoldsCardWithRank(const HeartsAIBlackBoard& variables, Suit suit,
+                                  std::span<const Rank> ranking);
+
     // Whether `card` would take the lead from `leadCard`: same suit, higher rank. A card
     // of another suit never wins.
     static bool WouldCardWin(const Card& card, const Card& leadCard);

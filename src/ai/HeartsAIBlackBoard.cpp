@@ -21,6 +21,10 @@ const CardList& HeartsAIBlackBoard::AvaliableCardsSortedByPenalty() const {
     return RequireValues().AvaliableCardsSortedByPenalty();
 }
 
+std::uint64_t HeartsAIBlackBoard::AvaliableCardBits() const {
+    return RequireValues().AvaliableCardBits();
+}
+
 const InsertionOrderedMap<const BasePlayer*, const Card*>& HeartsAIBlackBoard::CardsPlayedInTrick()
     const {
     return RequireRoundDescription().CardsPlayedInTrick;

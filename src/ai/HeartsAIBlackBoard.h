@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "cards/CardList.h"
@@ -35,6 +36,8 @@ public:
 
     const CardList& AvaliableCards() const;
     const CardList& AvaliableCardsSortedByPenalty() const;
+    // The choosable cards as one set of CardBit.
+    std::uint64_t AvaliableCardBits() const;
     // The current trick, in playing order. Throws std::logic_error on a passing turn.
     const InsertionOrderedMap<const BasePlayer*, const Card*>& CardsPlayedInTrick() const;
     // Throws std::logic_error on a passing turn.

@@ -108,6 +108,9 @@ void HeartsAIValues::RefreshSortedListByPenalty(const CardList& cardsAvaliableTo
     CardList& sorted = _avaliableCardsSortedByPenalty;
     sorted.assign(cardsAvaliableToPlay.begin(), cardsAvaliableToPlay.end());
     SortBySuitThenRank(sorted);
+    _avaliableCardBits = 0;
+    for (const Card* card : sorted)
+        _avaliableCardBits |= CardBit(card->suit, card->rank);
     // Once the queen has been taken, the high spades are no more dangerous than
     // their rank says.
     if (_roundDescription == nullptr || !_roundDescription->IsQueenOfSpadesInADiscardPile())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,8 @@ public:
     const CardList& SelectedCards() const { return _selectedCards; }
     // The caller's list of this request; empty before the first request.
     const CardList& AvaliableCards() const;
+    // The same cards as one set of CardBit, taken with the penalty order.
+    std::uint64_t AvaliableCardBits() const { return _avaliableCardBits; }
     // The same cards from the safest to the most dangerous.
     const CardList& AvaliableCardsSortedByPenalty() const { return _avaliableCardsSortedByPenalty; }
     // Null during a passing request.
@@ -81,6 +84,7 @@ private:
     CardList _selectedCards;
     const CardList* _avaliableCards = nullptr;
     CardList _avaliableCardsSortedByPenalty;
+    std::uint64_t _avaliableCardBits = 0;
     const ::RoundDescription* _roundDescription = nullptr;
     const BasePlayer* _me = nullptr;
     const BasePlayer* _opponent = nullptr;

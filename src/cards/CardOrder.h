@@ -1,19 +1,32 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "cards/Card.h"
 #include "cards/CardList.h"
+
+// CompareTo's order as one number per card: suit × 16 + rank (ranks run below 16).
+constexpr int CardOrderKey(Suit suit, Rank rank) {
+    return static_cast<int>(suit) * 16 + static_cast<int>(rank);
+}
+
+// The card's bit in a 64-bit set of cards, at its order key; 0 for a suit or rank
+// outside the enumerations, which no set then holds.
+constexpr std::uint64_t CardBit(Suit suit, Rank rank) {
+    const int suitValue = static_cast<int>(suit);
+    const int rankValue = static_cast<int>(rank);
+    if (suitValue < 0 || suitValue > 3 || rankValue < 0 || rankValue > 15)
+        return 0;
+    return std::uint64_t{1} << CardOrderKey(suit, rank);
+}
 
 // Sorts a hand with Card::CompareTo (clubs, diamonds, spades, hearts, each from two to
 // ace), keeping equal cards in their order. In place and without allocating, since the
 // bots sort at every request; a hand is short enough for insertion.
 inline void SortBySuitThenRank(CardList& cards) {
-    // CompareTo's order as one number per card (ranks run below 16), so each step of the
-    // insertion is one comparison.
-    const auto key = [](const Card* card) {
-        return static_cast<int>(card->suit) * 16 + static_cast<int>(card->rank);
-    };
+    // One number per card, so each step of the insertion is one comparison.
+    const auto key = [](const Card* card) { return CardOrderKey(card->suit, card->rank); };
     for (std::size_t i = 1; i < cards.size(); ++i) {
         const Card* card = cards[i];
         const int cardKey = key(card);

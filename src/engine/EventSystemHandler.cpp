@@ -55,5 +55,7 @@ void EventSystemHandler::SetSubscribed(bool subscribed,
 }
 
 void EventSystemHandler::CleanAllEvents() {
-    eventsDelegates.clear();
+    // The entries stay, emptied: every match subscribes to the same names again.
+    for (auto& [eventName, callbacks] : eventsDelegates)
+        callbacks.clear();
 }

@@ -46,6 +46,7 @@ public:
 private:
     EventSystemHandler() = default;
 
-    // An entry exists from the first subscription on, even once its list is empty.
+    // An entry exists from the first subscription on, even once its list is empty or
+    // cleared.
     EventNameMap<std::vector<EventCallback>> eventsDelegates;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <vector>
 
 #include "AnalysisTable.h"
@@ -101,6 +102,14 @@ TEST_P(CardProcessingRange, FindsTheFirstChoosableCardOfTheSuitInTheRange) {
         row.found);
 }
 
+TEST_P(CardProcessingRange, HoldsACardExactlyWhenTheSearchFindsOne) {
+    const HandCase& row = GetParam();
+    const HeartsAIBlackBoard variables = Request("2C", row.choosable);
+    EXPECT_EQ(CardProcessing::HoldsCardWithRank(variables, row.suit,
+                                                CardProcessing::GetRanksInRange(row.range)),
+              std::string_view(row.found) != "none");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Hands, CardProcessingRange,
     testing::Values(
@@ -130,6 +139,15 @@ TEST_F(CardProcessingTest, GetCardFromHandMatchesSuitAndRank) {
     const HeartsAIBlackBoard variables = Request("2C", "QH QS 2D");
     EXPECT_EQ(CardProcessing::GetCardFromHand(variables, Suit::Spades, Rank::Queen), offered[1]);
     EXPECT_EQ(CardProcessing::GetCardFromHand(variables, Suit::Clubs, Rank::Queen), nullptr);
+}
+
+TEST_F(CardProcessingTest, HoldsCardWithRankAnswersForTheLatestRequest) {
+    const std::vector<Rank> queen{Rank::Queen};
+    EXPECT_TRUE(CardProcessing::HoldsCardWithRank(Request("2C", "QH QS 2D"), Suit::Spades, queen));
+    const HeartsAIBlackBoard later = Request("2C", "QH 2D");
+    EXPECT_FALSE(CardProcessing::HoldsCardWithRank(later, Suit::Spades, queen));
+    EXPECT_TRUE(CardProcessing::HoldsCardWithRank(later, Suit::Hearts, queen));
+    EXPECT_FALSE(CardProcessing::HoldsCardWithRank(later, Suit::Hearts, std::vector<Rank>{}));
 }
 
 TEST(CardProcessingRanges, SevenEightAndNineBelongToNoRange) {

@@ -32,6 +32,6 @@ std::string IHaveACardOfSuitAndRankRange::Description() const {
 }
 
 bool IHaveACardOfSuitAndRankRange::Check() {
-    return AIAnalysis::CardProcessing::GetCardFromHandWithRank(Variables(), _suit, _range) !=
-           nullptr;
+    return AIAnalysis::CardProcessing::HoldsCardWithRank(
+        Variables(), _suit, AIAnalysis::CardProcessing::GetRanksInRange(_range));
 }

@@ -1,5 +1,7 @@
 #include "ai/conditions/IHaveCard.h"
 
+#include <span>
+
 #include "ai/CardProcessing.h"
 #include "ai/TreeEnumNames.h"
 #include "cards/Card.h"
@@ -35,6 +37,6 @@ std::string IHaveCard::Description() const {
 }
 
 bool IHaveCard::Check() {
-    return (AIAnalysis::CardProcessing::GetCardFromHand(Variables(), _suit, _rank) != nullptr) !=
+    return AIAnalysis::CardProcessing::HoldsCardWithRank(Variables(), _suit, std::span(&_rank, 1)) !=
            _negative;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -21,10 +23,32 @@ constexpr std::uint64_t CardBit(Suit suit, Rank rank) {
     return std::uint64_t{1} << CardOrderKey(suit, rank);
 }
 
+// Distinct cards (a hand from one deck) sort by setting each card's bit and reading the
+// set back in order: no comparison for the processor to guess. False, with `cards`
+// untouched, when two cards are equal or one lies outside the enumerations.
+inline bool SortDistinctBySuitThenRank(CardList& cards) {
+    // Only the places of set bits are written and read back: no need to clear the rest.
+    std::array<const Card*, 64> byKey;
+    std::uint64_t keys = 0;
+    for (const Card* card : cards) {
+        const std::uint64_t bit = CardBit(card->suit, card->rank);
+        if (bit == 0 || (keys & bit) != 0)
+            return false;
+        keys |= bit;
+        byKey[static_cast<std::size_t>(std::countr_zero(bit))] = card;
+    }
+    std::size_t next = 0;
+    for (; keys != 0; keys &= keys - 1)
+        cards[next++] = byKey[static_cast<std::size_t>(std::countr_zero(keys))];
+    return true;
+}
+
 // Sorts a hand with Card::CompareTo (clubs, diamonds, spades, hearts, each from two to
 // ace), keeping equal cards in their order. In place and without allocating, since the
-// bots sort at every request; a hand is short enough for insertion.
+// bots sort at every request; with equal cards a hand is still short enough for insertion.
 inline void SortBySuitThenRank(CardList& cards) {
+    if (SortDistinctBySuitThenRank(cards))
+        return;
     // One number per card, so each step of the insertion is one comparison.
     const auto key = [](const Card* card) { return CardOrderKey(card->suit, card->rank); };
     for (std::size_t i = 1; i < cards.size(); ++i) {

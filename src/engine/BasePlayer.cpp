@@ -1,6 +1,7 @@
 #include "engine/BasePlayer.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 #include "cards/Card.h"
@@ -26,17 +27,16 @@ void KeepAllButHearts(const CardList& cards, CardList& kept) {
 }
 
 // Whether the led suit, or on the first trick the hand's starting card, allows the card;
-// hearts only once they are broken.
+// hearts only once they are broken. Worked out without branching on the card: whether a
+// card follows is a coin toss to the processor, asked of every card at every request.
 bool FollowsTheTrick(const Card& card, const RoundDescription& roundDescription) {
-    if (roundDescription.CurrentSuit) {
-        if (card.suit != *roundDescription.CurrentSuit)
-            return false;
-    } else if (roundDescription.IsFirstTrick &&
-               !card.IsCard(roundDescription.RankOfRoundStartingCard,
-                            roundDescription.SuitOfRoundStartingCard)) {
-        return false;
-    }
-    return roundDescription.BrokenHearts || card.suit != Suit::Hearts;
+    const bool opensTheHand = roundDescription.IsFirstTrick && !roundDescription.CurrentSuit;
+    const bool isStartingCard = (card.rank == roundDescription.RankOfRoundStartingCard) &
+                                (card.suit == roundDescription.SuitOfRoundStartingCard);
+    const bool followsSuit = roundDescription.CurrentSuit
+                                 ? card.suit == *roundDescription.CurrentSuit
+                                 : (!opensTheHand | isStartingCard);
+    return followsSuit & (roundDescription.BrokenHearts | (card.suit != Suit::Hearts));
 }
 
 }  // namespace
@@ -124,12 +124,15 @@ const CardList& BasePlayer::CollectPlayableCards(const RoundDescription& roundDe
 
     // Follow suit, the hand opens with its starting card, and hearts wait until they are
     // broken: one pass, since every trick card asks.
-    playable.clear();
-    playable.reserve(_cards.size());
+    // Every card is written and only those that follow are kept, so the loop never
+    // branches on a card.
+    playable.resize(_cards.size());
+    std::size_t kept = 0;
     for (const Card* card : _cards) {
-        if (FollowsTheTrick(*card, roundDescription))
-            playable.push_back(card);
+        playable[kept] = card;
+        kept += FollowsTheTrick(*card, roundDescription) ? 1 : 0;
     }
+    playable.resize(kept);
     if (!playable.empty())
         return playable;
 

@@ -1,6 +1,7 @@
 #include "engine/EventSystemHandler.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/CallbackSnapshot.h"
 
@@ -11,20 +12,35 @@ EventSystemHandler& EventSystemHandler::Instance() {
     return *_instance;
 }
 
+EventSystemHandler::CallbackList* EventSystemHandler::Find(std::string_view eventName) {
+    // Constants lie at least a few bytes apart: their address picks the slot.
+    const auto address = reinterpret_cast<std::uintptr_t>(eventName.data());
+    RecentName& recent = recentNames[(address >> 3) % kRecentNames];
+    // The address may hold another name by now (a caller's own string): the characters
+    // are compared too.
+    if (recent.key != nullptr && recent.data == eventName.data() && *recent.key == eventName)
+        return recent.callbacks;
+    const auto entry = eventsDelegates.find(eventName);
+    if (entry == eventsDelegates.end())
+        return nullptr;
+    recent = RecentName{eventName.data(), &entry->first, &entry->second};
+    return &entry->second;
+}
+
 void EventSystemHandler::SubscribeToEvent(std::string_view eventName, EventCallback callback) {
-    auto entry = eventsDelegates.find(eventName);
-    if (entry == eventsDelegates.end()) {
-        entry = eventsDelegates.emplace(std::string(eventName), std::vector<EventCallback>()).first;
+    if (CallbackList* callbacks = Find(eventName)) {
+        callbacks->push_back(callback);
+        return;
     }
-    entry->second.push_back(callback);
+    eventsDelegates.emplace(std::string(eventName), CallbackList{callback});
 }
 
 void EventSystemHandler::UnsubscribeToEvent(std::string_view eventName, EventCallback callback) {
-    const auto entry = eventsDelegates.find(eventName);
-    if (entry == eventsDelegates.end()) {
+    CallbackList* found = Find(eventName);
+    if (found == nullptr) {
         return;
     }
-    std::vector<EventCallback>& callbacks = entry->second;
+    CallbackList& callbacks = *found;
     const auto last = std::find(callbacks.rbegin(), callbacks.rend(), callback);
     if (last != callbacks.rend()) {
         callbacks.erase(std::next(last).base());
@@ -33,12 +49,12 @@ void EventSystemHandler::UnsubscribeToEvent(std::string_view eventName, EventCal
 
 void EventSystemHandler::DispatchEvent(std::string_view eventName, const void* sender,
                                        const IEventInfo* eventInfo) {
-    const auto entry = eventsDelegates.find(eventName);
-    if (entry == eventsDelegates.end()) {
+    const CallbackList* callbacks = Find(eventName);
+    if (callbacks == nullptr) {
         return;
     }
-    // No reference into the map survives this line: callbacks may rehash or clear it.
-    const CallbackSnapshot<EventCallback> invocation(entry->second);
+    // Copied first: callbacks may change or empty the list.
+    const CallbackSnapshot<EventCallback> invocation(*callbacks);
     for (const EventCallback& callback : invocation.Callbacks()) {
         callback(sender, eventInfo);
     }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -44,9 +47,23 @@ public:
     void CleanAllEvents();
 
 private:
+    using CallbackList = std::vector<EventCallback>;
+    // A name's list as last found from the same characters' address: callers pass the
+    // same few constants, so a hit costs one compare of the name instead of a search.
+    struct RecentName {
+        const char* data = nullptr;
+        const std::string* key = nullptr;
+        CallbackList* callbacks = nullptr;
+    };
+    static constexpr std::size_t kRecentNames = 64;
+
     EventSystemHandler() = default;
 
+    // The name's list, or null when nobody has ever subscribed to it.
+    CallbackList* Find(std::string_view eventName);
+
     // An entry exists from the first subscription on, even once its list is empty or
-    // cleared.
-    EventNameMap<std::vector<EventCallback>> eventsDelegates;
+    // cleared: the recent names point into its nodes, which never move.
+    EventNameMap<CallbackList> eventsDelegates;
+    std::array<RecentName, kRecentNames> recentNames;
 };

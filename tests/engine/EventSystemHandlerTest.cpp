@@ -151,6 +151,26 @@ TEST_F(EventSystemHandlerTest, NamesAlikeAtBothEndsAreStillDifferentNames) {
     EXPECT_EQ(Dispatch(kSecond), (Names{"B"}));
 }
 
+TEST_F(EventSystemHandlerTest, ANameIsFoundByItsCharactersWhereverTheyLie) {
+    bus.SubscribeToEvent("TestEventA", a.Callback());
+    bus.SubscribeToEvent("TestEventB", b.Callback());
+    bus.SubscribeToEvent(kEvent, c.Callback());
+    // One buffer reused for other names, as a caller's own string may be.
+    char buffer[] = "TestEventA";
+    const std::string_view whole(buffer);
+    EXPECT_EQ(Dispatch(whole), (Names{"A"}));
+    buffer[whole.size() - 1] = 'B';
+    EXPECT_EQ(Dispatch(whole), (Names{"B"}));
+    EXPECT_EQ(Dispatch(whole.substr(0, kEvent.size())), (Names{"C"}));
+    buffer[0] = 'X';
+    EXPECT_EQ(Dispatch(whole), Names{});
+    // Subscribing and unsubscribing through the buffer reach the name it holds now.
+    buffer[0] = 'T';
+    bus.UnsubscribeToEvent(whole, b.Callback());
+    bus.SubscribeToEvent(whole, a.Callback());
+    EXPECT_EQ(Dispatch("TestEventB"), (Names{"A"}));
+}
+
 TEST_F(EventSystemHandlerTest, CleanAllEventsForgetsEverySubscription) {
     bus.SubscribeToEvent(kEvent, a.Callback());
     bus.SubscribeToEvent(kOtherEvent, b.Callback());

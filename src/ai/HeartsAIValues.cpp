@@ -63,14 +63,18 @@ void HeartsAIValues::UpdateValues(const CardList& avaliableCards,
                                   const ::RoundDescription* roundDescription, bool isPassTurn) {
     _avaliableCards = &avaliableCards;
     _roundDescription = roundDescription;
-    RefreshSortedListByPenalty(avaliableCards);
-    // The same cards, already sorted but for the few spades moved to the end: the turn
-    // decision's sort of them is nearly free.
-    const CardList& sameCards = _avaliableCardsSortedByPenalty;
+    SortAvaliableCards(avaliableCards);
+    // The turn decision takes the same cards before any spade moves: its own sort finds
+    // them in order already.
+    CardList& sorted = _avaliableCardsSortedByPenalty;
     if (TurnDecision)
-        TurnDecision->Reset(sameCards, isPassTurn);
+        TurnDecision->Reset(sorted, isPassTurn);
     else
-        TurnDecision.emplace(sameCards, isPassTurn);
+        TurnDecision.emplace(sorted, isPassTurn);
+    // While the queen of spades is live, the king, the ace and then the queen move to
+    // the end; once she has been taken, they are no more dangerous than their rank says.
+    if (_roundDescription == nullptr || !_roundDescription->IsQueenOfSpadesInADiscardPile())
+        MoveHighSpadesToEnd(sorted);
 }
 
 void HeartsAIValues::SetDecision(const Card* card) {
@@ -103,7 +107,7 @@ void HeartsAIValues::LogCards(std::string_view msg, const CardList& cards) const
     Log(TurnDecisionController::CardsLine(msg, cards));
 }
 
-void HeartsAIValues::RefreshSortedListByPenalty(const CardList& cardsAvaliableToPlay) {
+void HeartsAIValues::SortAvaliableCards(const CardList& cardsAvaliableToPlay) {
     // Refilled in place, so a request allocates nothing once the list has held a hand.
     CardList& sorted = _avaliableCardsSortedByPenalty;
     sorted.assign(cardsAvaliableToPlay.begin(), cardsAvaliableToPlay.end());
@@ -111,8 +115,4 @@ void HeartsAIValues::RefreshSortedListByPenalty(const CardList& cardsAvaliableTo
     _avaliableCardBits = 0;
     for (const Card* card : sorted)
         _avaliableCardBits |= CardBit(card->suit, card->rank);
-    // Once the queen has been taken, the high spades are no more dangerous than
-    // their rank says.
-    if (_roundDescription == nullptr || !_roundDescription->IsQueenOfSpadesInADiscardPile())
-        MoveHighSpadesToEnd(sorted);
 }

@@ -76,9 +76,8 @@ public:
     void LogCards(std::string_view msg, const CardList& cards) const;
 
 private:
-    // The cards sorted by suit then rank; while the queen of spades is still live, the
-    // king, the ace and then the queen of spades move to the end.
-    void RefreshSortedListByPenalty(const CardList& cardsAvaliableToPlay);
+    // The penalty order's first step: the cards sorted by suit then rank, and their set.
+    void SortAvaliableCards(const CardList& cardsAvaliableToPlay);
 
     HeartAIStrategies _strategies;
     CardList _selectedCards;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -47,10 +48,14 @@ inline bool SortDistinctBySuitThenRank(CardList& cards) {
 // ace), keeping equal cards in their order. In place and without allocating, since the
 // bots sort at every request; with equal cards a hand is still short enough for insertion.
 inline void SortBySuitThenRank(CardList& cards) {
+    // One number per card, so each step is one comparison.
+    const auto key = [](const Card* card) { return CardOrderKey(card->suit, card->rank); };
+    // Lists sorted before come back in order: one pass, every guess right, tells.
+    if (std::is_sorted(cards.begin(), cards.end(),
+                       [&key](const Card* left, const Card* right) { return key(left) < key(right); }))
+        return;
     if (SortDistinctBySuitThenRank(cards))
         return;
-    // One number per card, so each step of the insertion is one comparison.
-    const auto key = [](const Card* card) { return CardOrderKey(card->suit, card->rank); };
     for (std::size_t i = 1; i < cards.size(); ++i) {
         const Card* card = cards[i];
         const int cardKey = key(card);

@@ -69,8 +69,8 @@ private:
         // One bit per callback handed out: set once it has run.
         std::uint64_t used = 0;
     };
-    // One callback handed out. The function the table gets holds only a pointer to it,
-    // small enough to be kept inline and copied without allocating.
+    // One callback handed out. The function the table gets holds only a shared pointer to
+    // it, so the table's copies of that function share one step instead of copying it.
     struct TableTicket {
         std::shared_ptr<TableCallbacks> callbacks;
         std::uint64_t bit;
